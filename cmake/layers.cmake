@@ -1,0 +1,13 @@
+# quillon_layer(NAME PUBLIC libraries... [PRIVATE libraries...]) makes the library quillon_NAME of src/NAME.
+function(quillon_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 uses "" "" "PUBLIC;PRIVATE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${name}/*.cpp")
+    if(sources)
+        add_library(quillon_${name} STATIC ${sources})
+        target_include_directories(quillon_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(quillon_${name} PUBLIC ${uses_PUBLIC} PRIVATE ${uses_PRIVATE})
+    else()
+        add_library(quillon_${name} INTERFACE)
+        target_link_libraries(quillon_${name} INTERFACE ${uses_PUBLIC})
+    endif()
+endfunction()

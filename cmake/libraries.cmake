@@ -1,0 +1,12 @@
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(Threads REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image>=2.6 SDL2_mixer SDL2_ttf>=2.20)
+pkg_check_modules(KissFft REQUIRED IMPORTED_TARGET kissfft-float)

@@ -1,0 +1,22 @@
+find_package(GTest CONFIG REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+add_executable(quillon_tests ${test_sources})
+target_include_directories(quillon_tests PRIVATE tests)
+target_link_libraries(quillon_tests PRIVATE quillon_app GTest::gmock_main OpenSSL::SSL PkgConfig::HttpLib)
+add_dependencies(quillon_tests assets)
+set_property(SOURCE tests/support/folders.cpp PROPERTY COMPILE_DEFINITIONS
+    QUILLON_PROJECT_FOLDER="${PROJECT_SOURCE_DIR}")
+
+# Most cases take less time than starting a process, so each process runs a share of them.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+math(EXPR shards "2 * ${cores}")
+math(EXPR last_shard "${shards} - 1")
+foreach(shard RANGE ${last_shard})
+    add_test(NAME shard_${shard} COMMAND quillon_tests --gtest_brief=1)
+    set_tests_properties(shard_${shard} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}"
+        TIMEOUT 900)
+endforeach()

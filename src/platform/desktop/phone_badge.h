@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/motion.h"
+#include "platform/drawing.h"
+
+namespace quillon {
+
+/// The small phone in the corner that acts out, for a moment, what the keys have done.
+class PhoneBadge {
+public:
+    void step(const Motion& motion);
+    void paint(DrawList& list) const;
+
+private:
+    void paintPhone(DrawList& list) const;
+
+    int stepsLeft_ = 0;
+    Motion::Activity shown_ = Motion::Activity::Still;
+    std::string caption_;
+    bool faceDown_ = false;
+    float degrees_ = 0;
+    float foreshortening_ = 1;
+    float swing_ = 0;
+};
+
+}  // namespace quillon

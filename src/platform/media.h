@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/drawing.h"
+
+namespace quillon {
+
+/// What the game needs of pictures, type and sound files without putting anything on a screen.
+class Media {
+public:
+    virtual ~Media() = default;
+
+    virtual bool hasPicture(const std::string& path) = 0;
+    /// The picture, stretched to exactly this many pixels.
+    virtual Bitmap rasterise(const std::string& path, int width, int height) = 0;
+    /// The width of one line in stage units, as it is drawn.
+    virtual float textWidth(std::string_view text, float size, int weight) = 0;
+    /// The length of a clip such as "Sound/Correct Answer".
+    virtual float clipSeconds(const std::string& clip) = 0;
+    /// Draws the stage at one pixel a unit, with the code that draws the window. Throws if it cannot write.
+    virtual void savePng(const DrawList& stage, const std::filesystem::path& file) = 0;
+};
+
+}  // namespace quillon

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/sdl/bitmap_textures.h"
+#include "platform/sdl/placement.h"
+#include "platform/sdl/renderer.h"
+#include "platform/sdl/sprite_cache.h"
+
+namespace quillon {
+
+/// Turns draw items into SDL's fills and copies.
+class Renderer::Painter {
+public:
+    Painter(SDL_Renderer* target, SdlMedia& media)
+        : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {}
+
+    void paint(const DrawList& stage, Viewport viewport);
+
+private:
+    /// False if nothing can show.
+    bool clipTo(const std::optional<Rect>& clip);
+
+    void paint(const DrawItem& item, const Shape& shape);
+    void paint(const DrawItem& item, const Picture& picture);
+    void paint(const DrawItem& item, const TextLine& line);
+    void paint(const DrawItem& item, const Pixels& pixels);
+
+    void paintUprightBox(const DrawItem& item, const Shape& shape);
+    void paintSprite(const DrawItem& item, SpriteRecipe recipe, Vec2 stretch, Colour tint);
+    void copy(const DrawItem& item, SDL_Texture* texture, Vec2 size, Vec2 anchor, bool snap);
+    void fill(std::initializer_list<SDL_Rect> rects, Colour colour);
+    bool canShow(const DrawItem& item, Vec2 size) const;
+
+    SDL_Renderer* target_;
+    SdlMedia& media_;
+    SpriteCache sprites_;
+    BitmapTextures bitmaps_;
+    Viewport viewport_;
+    SDL_Rect clip_{};
+};
+
+}  // namespace quillon

@@ -1,0 +1,16 @@
+#include "platform/sdl/renderer.h"
+
+#include "platform/sdl/painter.h"
+
+namespace quillon {
+
+Renderer::Renderer(SDL_Renderer* target, SdlMedia& media)
+    : painter_(std::make_unique<Painter>(target, media)) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const DrawList& stage, SDL_Rect viewportPixels) {
+    painter_->paint(stage, {viewportPixels});
+}
+
+}  // namespace quillon

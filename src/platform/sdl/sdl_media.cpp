@@ -1,0 +1,77 @@
+#include "platform/sdl/sdl_media.h"
+
+#include <fstream>
+#include <vector>
+
+#include <SDL_audio.h>
+#include <SDL_image.h>
+
+#include "platform/resources.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/handles.h"
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/renderer.h"
+
+namespace quillon {
+namespace {
+
+float secondsOf(const std::filesystem::path& wav) {
+    SDL_AudioSpec format{};
+    Uint8* samples = nullptr;
+    Uint32 bytes = 0;
+    if (SDL_LoadWAV(wav.c_str(), &format, &samples, &bytes) == nullptr) return 0;
+    SDL_FreeWAV(samples);
+    const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
+    return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
+}
+
+// SDL_image does not notice a write that fails, so it writes to memory and the file is written here.
+void writePng(SDL_Surface& picture, const std::filesystem::path& file) {
+    std::vector<char> png(2 * static_cast<std::size_t>(picture.pitch) * picture.h);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const bool encoded = IMG_SavePNG_RW(&picture, memory, SDL_FALSE) == 0;
+    const auto bytes = SDL_RWtell(memory);
+    SDL_RWclose(memory);
+    if (!encoded || !std::ofstream(file, std::ios::binary).write(png.data(), bytes).flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+}  // namespace
+
+SdlMedia::SdlMedia(const Resources& resources)
+    : resources_(resources),
+      fonts_(std::make_unique<Fonts>(resources)),
+      pictures_(std::make_unique<Pictures>(resources)) {}
+
+SdlMedia::~SdlMedia() = default;
+
+bool SdlMedia::hasPicture(const std::string& path) {
+    return pictures_->find(path).has_value();
+}
+
+Bitmap SdlMedia::rasterise(const std::string& path, int width, int height) {
+    return pictures_->rasterise(path, {width, height}, Pictures::Fit::Stretch);
+}
+
+float SdlMedia::textWidth(std::string_view text, float size, int weight) {
+    return fonts_->widthInEms(text, weight) * size;
+}
+
+float SdlMedia::clipSeconds(const std::string& clip) {
+    if (const auto known = clipSeconds_.find(clip); known != clipSeconds_.end()) return known->second;
+    const auto file = resources_.find(clip, ".wav");
+    return clipSeconds_[clip] = file ? secondsOf(*file) : 0;
+}
+
+void SdlMedia::savePng(const DrawList& stage, const std::filesystem::path& file) {
+    const PixelSize size(kStageSize);
+    const auto picture =
+        owned(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_XBGR8888));
+    const auto software = owned(SDL_CreateSoftwareRenderer(picture.get()));
+    Renderer(software.get(), *this).draw(stage, {0, 0, size.x, size.y});
+    SDL_RenderFlush(software.get());
+    writePng(*picture, file);
+}
+
+}  // namespace quillon

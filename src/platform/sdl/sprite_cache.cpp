@@ -1,0 +1,88 @@
+#include "platform/sdl/sprite_cache.h"
+
+#include "platform/log.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/pictures.h"
+#include "platform/sdl/sdl_media.h"
+
+namespace quillon {
+namespace {
+
+/// What the smallest texture costs a driver.
+constexpr long kLeastCostPixels = 64 * 64;
+
+long costOf(const Sprite& sprite) {
+    return std::max(long{sprite.size.x} * sprite.size.y, kLeastCostPixels);
+}
+
+struct Raster {
+    Bitmap bitmap;
+    std::optional<float> middle{};  ///< From the top, where that is not half way down.
+};
+
+Raster rasterise(const SpriteRecipe& recipe, SdlMedia& media) {
+    if (const auto* shape = std::get_if<Shape>(&recipe.content)) return {rasteriseShape(*shape, recipe.room)};
+    if (const auto* picture = std::get_if<Picture>(&recipe.content)) {
+        const auto fit = picture->stretch ? Pictures::Fit::Stretch : Pictures::Fit::KeepProportions;
+        return {media.pictures().rasterise(picture->path, recipe.room, fit)};
+    }
+    const auto& text = std::get<TextLine>(recipe.content);
+    auto line = media.fonts().rasterise(text.text, text.size, text.weight);
+    return {std::move(line.bitmap), line.capitalsMiddle};
+}
+
+}  // namespace
+
+const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
+    auto [found, isNew] = entries_.try_emplace(recipe);
+    Entry& entry = found->second;
+    entry.lastFrame = frame_;
+    if (!isNew) return entry.sprite;
+    try {
+        entry.sprite = make(recipe);
+    } catch (const std::runtime_error& error) {
+        log::error(error.what());
+    }
+    return entry.sprite;
+}
+
+void SpriteCache::endFrame(long sparePixels) {
+    std::vector<decltype(entries_)::iterator> unused;
+    long unusedPixels = 0;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->second.lastFrame == frame_) continue;
+        unused.push_back(entry);
+        unusedPixels += costOf(entry->second.sprite);
+    }
+    ++frame_;
+    if (unusedPixels <= sparePixels) return;
+
+    std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
+    for (auto oldest = unused.begin(); unusedPixels > sparePixels; ++oldest) {
+        unusedPixels -= costOf((*oldest)->second.sprite);
+        entries_.erase(*oldest);
+    }
+}
+
+Sprite SpriteCache::make(const SpriteRecipe& recipe) {
+    auto [bitmap, middle] = rasterise(recipe, media_);
+    if (recipe.radialFill < 1) keepSector(bitmap, recipe.radialFill);
+    Vec2 anchor = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
+    anchor.y = middle.value_or(anchor.y);
+
+    Bitmap bordered = withBorder(bitmap);
+    bleedEdges(bordered);
+    return {textureOf(renderer_, bordered),
+            {bordered.width(), bordered.height()},
+            anchor + Vec2(Sprite::kBorder)};
+}
+
+std::size_t SpriteCache::Hash::operator()(const SpriteRecipe& recipe) const {
+    std::string_view name;
+    if (const auto* picture = std::get_if<Picture>(&recipe.content)) name = picture->path;
+    if (const auto* line = std::get_if<TextLine>(&recipe.content)) name = line->text;
+    const std::size_t room = static_cast<std::size_t>(recipe.room.x) << 16 | recipe.room.y;
+    return std::hash<std::string_view>{}(name) ^ std::hash<float>{}(recipe.radialFill) ^ room;
+}
+
+}  // namespace quillon

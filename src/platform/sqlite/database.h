@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/store.h"
+
+struct sqlite3;
+
+namespace quillon {
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool damaged)
+        : std::runtime_error(message), damaged_(damaged) {}
+
+    /// The fault is in what the file holds, not in getting at it.
+    bool damaged() const { return damaged_; }
+
+private:
+    bool damaged_;
+};
+
+/// A connection to an SQLite file that exists. Whatever fails throws DatabaseError.
+class Database {
+public:
+    enum class Access {
+        ReadWrite,
+        ReadOnly,
+        MainFileOnly,  ///< Reads without the write-ahead log, and so needs no companion files.
+    };
+    /// Nulls and blobs are empty.
+    using Row = std::vector<std::optional<StoreValue>>;
+
+    Database(const std::filesystem::path& file, Access access);
+
+    /// Runs one statement.
+    std::vector<Row> run(const char* sql, const std::vector<StoreValue>& parameters = {});
+    /// Abandons the open transaction, if there is one.
+    void rollBack() noexcept;
+
+private:
+    void check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace quillon

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/store.h"
+
+namespace quillon {
+
+struct OpenedSave {
+    std::unique_ptr<SaveFile> file;
+    std::string notice;  ///< For the player; empty unless a damaged save was found.
+};
+
+/// Opens `<levelSet>.sqlite`, making the folder, for its owner only, if there is none. A damaged save is
+/// moved aside. Where nothing can be written, the file reads what it can and its writes fail.
+/// Throws std::runtime_error if another copy of the game has this save open.
+OpenedSave openSave(const std::filesystem::path& dataFolder, std::string_view levelSet);
+
+/// $XDG_DATA_HOME/quillon, or else ~/.local/share/quillon.
+std::filesystem::path defaultDataFolder();
+
+}  // namespace quillon
