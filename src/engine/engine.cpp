@@ -1,0 +1,146 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/painter.h"
+#include "engine/parsing.h"
+#include "engine/templates/builder.h"
+#include "platform/reports.h"
+#include "platform/resources.h"
+#include "platform/store.h"
+
+namespace quillon {
+
+Engine::Engine(Platform platform, Catalog catalog, std::vector<std::string> scenes)
+    : platform_(platform),
+      catalog_(std::move(catalog)),
+      templates_(platform.resources, catalog_),
+      scenes_(std::move(scenes)),
+      nextScene_(scenes_.at(0)) {
+    stage_.layout.fillParent({}, kStageSize);
+    stage_.isTemplateRoot = true;
+}
+
+void Engine::step() {
+    timers_.advance(static_cast<double>(timeScale_) / kStepsPerSecond);
+    // A report finds the new scene set up, not the old one on its way out.
+    if (nextScene_) switchScene();
+    platform_.reports.deliver();
+    startNewComponents();
+    deliverInput();
+    contacts_.advance(colliders_);
+    forEachRunning(&Component::update);
+    timers_.runDue();
+    // What this step has created or shown is set up before it is first seen.
+    startNewComponents();
+    forEachRunning(&Component::animate);
+    stage_.sweep();
+    timers_.runEndOfFrame();
+    platform_.store.commit();
+}
+
+void Engine::paint(DrawList& list) const {
+    paintTree(stage_, platform_.media, list);
+}
+
+void Engine::gather() {
+    components_.clear();
+    colliders_.clear();
+    gatherBelow(stage_);
+}
+
+void Engine::gatherBelow(Node& node) {
+    if (!node.active() || node.doomed()) return;
+    for (const auto& component : node.components()) components_.push_back(component.get());
+    if (node.collider) colliders_.push_back(&node);
+    for (int index = 0; index < node.childCount(); ++index) gatherBelow(node.child(index));
+}
+
+void Engine::forEachRunning(void (Component::*work)()) {
+    for (Component* component : components_) {
+        if (component->running() && component->started_) (component->*work)();
+    }
+}
+
+void Engine::startNewComponents() {
+    // A set-up may place or show further objects.
+    for (bool startedAny = true; std::exchange(startedAny, false);) {
+        gather();
+        for (Component* component : components_) {
+            if (!component->running() || std::exchange(component->started_, true)) continue;
+            component->start();
+            startedAny = true;
+        }
+    }
+}
+
+void Engine::deliverInput() {
+    touches_.advance(platform_.device.takeFingerEvents());
+    pointer_.deliver(touches_, stage_);
+    for (Gesture& gesture : recognizer_.advance(touches_, stage_)) {
+        for (Component* component : components_) {
+            if (component->hearsGestures()) component->onGesture(gesture);
+        }
+    }
+}
+
+void Engine::disownFingers() {
+    touches_.disown();
+    pointer_.reset();
+    recognizer_.reset();
+    platform_.device.liftPinnedFingers();
+}
+
+Node* Engine::mainCamera() {
+    return stage_.findIf([](const Node& node) { return node.tag == "MainCamera"; });
+}
+
+bool Engine::hasTemplate(std::string_view path) const {
+    return platform_.resources.find(path, ".xml").has_value();
+}
+
+Node& Engine::createObject(Node& parent) {
+    return parent.adopt(std::make_unique<Node>(++lastId_));
+}
+
+Node& Engine::instantiate(const std::string& path, Node& parent, const std::string& name) {
+    return TemplateBuilder(*this, catalog_, templates_).buildObject(templates_.expand(path), parent, name);
+}
+
+void Engine::loadScene(const std::string& name) {
+    if (std::ranges::find(scenes_, name) == scenes_.end())
+        throw std::runtime_error("no scene " + quoted(name));
+    nextScene_ = name;
+}
+
+void Engine::loadScene(int index) {
+    if (index < 0 || index >= std::ssize(scenes_))
+        throw std::runtime_error("no scene " + std::to_string(index));
+    nextScene_ = scenes_[index];
+}
+
+void Engine::keepAcrossScenes(Node& node) {
+    kept_.emplace_back(node);
+}
+
+void Engine::switchScene() {
+    const std::string name = *std::exchange(nextScene_, std::nullopt);
+    const Element scene = templates_.expand("scenes/" + name);
+
+    std::erase_if(kept_, [](const Ref<Node>& node) { return !node; });
+    for (Node* top : stage_.paintOrder()) {
+        if (std::ranges::find(kept_, top, &Ref<Node>::get) == kept_.end()) top->destroy();
+    }
+    stage_.sweep();
+    // The first scene has no press to inherit.
+    if (!sceneName_.empty()) disownFingers();
+
+    sceneName_ = name;
+    TemplateBuilder(*this, catalog_, templates_).buildScene(scene);
+    for (const Ref<Node>& node : kept_) node->moveToFront();
+    startNewComponents();
+}
+
+}  // namespace quillon
