@@ -1,0 +1,56 @@
+#include "app/game.h"
+
+#include <utility>
+
+#include "app/level_catalog.h"
+#include "platform/log.h"
+#include "shell/hud/ingame_hud_handling.h"
+#include "shell/menu/splash_script.h"
+#include "shell/scenes.h"
+#include "shell/small_components.h"
+#include "shell/sounds.h"
+
+namespace quillon {
+
+Game::Game(Host host, GameSetup setup)
+    : host_(host),
+      settings_(std::move(setup.settings)),
+      dataFolder_(std::move(setup.dataFolder)),
+      store_(std::move(setup.save.file)),
+      random_(setup.seed),
+      cards_(engine_),
+      engine_({host.device, host.audio, host.media, host.clock, random_, store_, host.resources, reports_},
+              makeCatalog(), {kMenuScene, kGameplayScene}) {
+    if (!setup.save.notice.empty()) tell(setup.save.notice);
+}
+
+Catalog Game::makeCatalog() {
+    Catalog catalog;
+    catalog.add<CardButtons>("CardButtons", cards_);
+
+    catalog.add<SplashScript>("SplashScript");
+    catalog.add<IngameHudHandling>("IngameHudHandling");
+    catalog.add<SoundsPlay>("SoundsPlay");
+    catalog.add<LoadingPopUp>("LoadingPopUp");
+    catalog.add<NothanksButton>("NothanksButton");
+    catalog.add<CreditsRoll>("CreditsRoll");
+    catalog.add<RateUsHandle>("RateUsHandle");
+    catalog.add<Controller>("Controller");
+
+    addLevelComponents(catalog, host_);
+    return catalog;
+}
+
+void Game::step() {
+    engine_.step();
+    if (store_.failed() && !std::exchange(toldOfLostSave_, true)) {
+        tell("Your progress is not being saved: the data folder cannot be written.");
+    }
+}
+
+void Game::tell(const std::string& trouble) {
+    log::error(trouble);
+    cards_.notice(trouble);
+}
+
+}  // namespace quillon

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "app/card_overlay.h"
+#include "app/host.h"
+#include "engine/engine.h"
+#include "platform/random.h"
+#include "platform/reports.h"
+#include "platform/settings.h"
+#include "platform/sqlite_save.h"
+#include "platform/store.h"
+
+namespace quillon {
+
+struct GameSetup {
+    OpenedSave save;
+    Settings settings{};
+    std::filesystem::path dataFolder{};
+    std::uint64_t seed = 0;
+};
+
+/// One run of the game. Everything that lasts for a run lives here, so two games share nothing.
+class Game {
+public:
+    Game(Host host, GameSetup setup);
+
+    void step();
+    Engine& engine() { return engine_; }
+    Store& store() { return store_; }
+
+private:
+    Catalog makeCatalog();
+    void tell(const std::string& trouble);
+
+    Host host_;
+    Settings settings_;
+    std::filesystem::path dataFolder_;
+    Store store_;
+    Random random_;
+    Reports reports_;
+    CardOverlay cards_;
+    bool toldOfLostSave_ = false;
+    // Last, because its components use all of the above until they are destroyed.
+    Engine engine_;
+};
+
+}  // namespace quillon

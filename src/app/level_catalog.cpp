@@ -1,0 +1,42 @@
+#include "app/level_catalog.h"
+
+#include "levels/series_a/gameplay1.h"
+#include "levels/series_a/gameplay2.h"
+#include "levels/series_a/gameplay3.h"
+#include "levels/series_a/gameplay4.h"
+#include "levels/series_a/gameplay5.h"
+#include "levels/series_a/gameplay6.h"
+#include "levels/series_a/gameplay7.h"
+#include "levels/series_b/gameplay.h"
+#include "levels/series_b/gameplay_eight.h"
+#include "levels/series_b/gameplay_five.h"
+#include "levels/series_b/gameplay_four.h"
+#include "levels/series_b/gameplay_nine.h"
+#include "levels/series_b/gameplay_seven.h"
+#include "levels/series_b/gameplay_six.h"
+#include "levels/series_b/gameplay_three.h"
+#include "levels/series_b/gameplay_two.h"
+
+namespace quillon {
+
+void addLevelComponents(Catalog& catalog, const Host& host) {
+    catalog.add<Gameplay1>("Gameplay1");
+    catalog.add<Gameplay2>("Gameplay2");
+    catalog.add<Gameplay3>("Gameplay3", host.java);
+    catalog.add<Gameplay4>("Gameplay4");
+    catalog.add<Gameplay5>("Gameplay5");
+    catalog.add<Gameplay6>("Gameplay6");
+    catalog.add<Gameplay7>("Gameplay7");
+
+    catalog.add<Gameplay>("Gameplay");
+    catalog.add<Gameplaytwo>("Gameplaytwo");
+    catalog.add<Gameplaythree>("Gameplaythree", host.java);
+    catalog.add<GameplayFour>("GameplayFour");
+    catalog.add<GameplayFive>("GameplayFive");
+    catalog.add<GameplaySix>("GameplaySix");
+    catalog.add<Gameplayseven>("Gameplayseven");
+    catalog.add<Gameplayeight>("Gameplayeight");
+    catalog.add<Gameplaynine>("Gameplaynine");
+}
+
+}  // namespace quillon

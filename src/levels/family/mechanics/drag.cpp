@@ -1,0 +1,50 @@
+#include "levels/family/mechanics/drag.h"
+
+#include <utility>
+
+namespace quillon {
+
+void moveToPointer(const LevelController& level, Node& piece, Axis axis) {
+    // A mouse can leave the stage, and a piece left out there could never be fetched back.
+    Vec2 place = glm::clamp(level.pointer(), Vec2{}, kStageSize);
+    if (axis == Axis::Horizontal) place.y = piece.position().y;
+    if (axis == Axis::Vertical) place.x = piece.position().x;
+    piece.setPosition(place);
+}
+
+DraggedPiece& DraggedPiece::draggedBy(std::string handlerName) {
+    level().on(std::move(handlerName), [this] { drag(); });
+    return *this;
+}
+
+void DraggedPiece::drag() {
+    if (succeeded_ || level().solved()) return;
+    if (!start_) start_ = piece_->position();
+    dragged_ = true;
+    moveToPointer(level(), *piece_, rule_.axis);
+}
+
+void DraggedPiece::update() {
+    if (succeeded_) return;
+    if (level().touches().pressed() && !dragged_) start_ = piece_->position();
+    if (!level().touches().released() || !start_) return;
+
+    const Vec2 start = *std::exchange(start_, std::nullopt);
+    const bool wasDragged = std::exchange(dragged_, false);
+    succeeded_ = lands(*piece_, start, rule_);
+    if (succeeded_) return success_();
+    if (rule_.returns) piece_->setPosition(start);
+    if (wasDragged && rule_.missed) rule_.missed();
+}
+
+bool DragAndSnap::lands(Node& piece, Vec2 /*start*/, const DragRule& rule) {
+    if (distance(piece, *target_) >= rule.distance) return false;
+    if (rule.snaps) piece.setPosition(target_->position());
+    return true;
+}
+
+bool DragAway::lands(Node& piece, Vec2 start, const DragRule& rule) {
+    return glm::distance(piece.position(), start) > rule.distance;
+}
+
+}  // namespace quillon

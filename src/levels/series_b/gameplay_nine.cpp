@@ -1,0 +1,114 @@
+#include "levels/series_b/gameplay_nine.h"
+
+namespace quillon {
+
+Gameplaynine::Gameplaynine() : SecondSeriesController(SecondSeriesRules{}) {}
+
+bool Gameplaynine::buildLevel() {
+    using Self = Gameplaynine;
+    return buildFrom<Self>(
+        {{166, &Self::level166}, {167, &Self::level167}, {168, &Self::level168}, {169, &Self::level169},
+         {170, &Self::level170}, {171, &Self::level171}, {172, &Self::level172}, {173, &Self::level173},
+         {174, &Self::level174}, {175, &Self::level175}, {176, &Self::level176}, {177, &Self::level177},
+         {178, &Self::level178}, {179, &Self::level179}, {180, &Self::level180}, {181, &Self::level181},
+         {182, &Self::level182}, {183, &Self::level183}, {184, &Self::level184}, {185, &Self::level185},
+         {186, &Self::level186}, {187, &Self::level187}, {188, &Self::level188}, {189, &Self::level189}});
+}
+
+void Gameplaynine::level166() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level167() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level168() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level169() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level170() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level171() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level172() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level173() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level174() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level175() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level176() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level177() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level178() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level179() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level180() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level181() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level182() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level183() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level184() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level185() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level186() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level187() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level188() {
+    notBuiltYet();
+}
+
+void Gameplaynine::level189() {
+    notBuiltYet();
+}
+
+}  // namespace quillon
