@@ -1,5 +1,7 @@
 #include "app/level_catalog.h"
 
+#include "levels/props/follows_finger.h"
+#include "levels/props/swipe.h"
 #include "levels/series_a/gameplay1.h"
 #include "levels/series_a/gameplay2.h"
 #include "levels/series_a/gameplay3.h"
@@ -20,6 +22,9 @@
 namespace quillon {
 
 void addLevelComponents(Catalog& catalog, const Host& host) {
+    catalog.add<FollowsFinger>("FollowsFinger");
+    catalog.add<Swipe>("Swipe");
+
     catalog.add<Gameplay1>("Gameplay1");
     catalog.add<Gameplay2>("Gameplay2");
     catalog.add<Gameplay3>("Gameplay3", host.java);
