@@ -2,6 +2,8 @@
 
 #include "levels/props/follows_finger.h"
 #include "levels/props/swipe.h"
+#include "levels/props/ui_twist.h"
+#include "levels/props/zoom_rotate.h"
 #include "levels/series_a/gameplay1.h"
 #include "levels/series_a/gameplay2.h"
 #include "levels/series_a/gameplay3.h"
@@ -24,6 +26,8 @@ namespace quillon {
 void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<FollowsFinger>("FollowsFinger");
     catalog.add<Swipe>("Swipe");
+    catalog.add<UITwist>("UITwist");
+    catalog.add<Zoom_rotate>("Zoom_rotate");
 
     catalog.add<Gameplay1>("Gameplay1");
     catalog.add<Gameplay2>("Gameplay2");

@@ -43,7 +43,8 @@ void Zoom_rotate::update() {
         return;
     }
 
-    const float scale = std::clamp(initialScale_ * apart / initialFingersDistance_, rule->smallest, kFullScale);
+    const float scale =
+        std::clamp(initialScale_ * apart / initialFingersDistance_, rule->smallest, kFullScale);
     node().scale = Vec2{scale};
     // With a third finger down, another pair takes over and is measured afresh.
     if (fingers[0].ended || fingers[1].ended) initialFingersDistance_ = 0;
