@@ -2,6 +2,7 @@
 
 #include "levels/props/follows_finger.h"
 #include "levels/props/swipe.h"
+#include "levels/props/two_swipe.h"
 #include "levels/props/ui_twist.h"
 #include "levels/props/zoom_rotate.h"
 #include "levels/series_a/gameplay1.h"
@@ -46,6 +47,8 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<Gameplayseven>("Gameplayseven");
     catalog.add<Gameplayeight>("Gameplayeight");
     catalog.add<Gameplaynine>("Gameplaynine");
+
+    catalog.add<TwoSwipe>("TwoSwipe");
 }
 
 }  // namespace quillon
