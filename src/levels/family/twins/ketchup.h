@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "levels/family/level_controller.h"
+
+namespace quillon {
+
+/// The first two thumps on the bottle do nothing, and the third answers.
+inline void thumpKetchup(LevelController& level, std::string handlerName) {
+    constexpr int kThumpsWanted = 3;
+    level.on(std::move(handlerName), [&level, &thumps = level.keep(0)] {
+        if (++thumps == kThumpsWanted) level.rightAnswer({.show = {3}});
+    });
+}
+
+}  // namespace quillon
