@@ -1,5 +1,16 @@
 #include "levels/series_a/gameplay3.h"
 
+#include "levels/family/mechanics/jigsaw.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/jigsaws.h"
+#include "levels/family/twins/ketchup.h"
+#include "levels/family/twins/paw_scanner.h"
+#include "levels/family/twins/roman_ten.h"
+#include "levels/props/charger_check.h"
+
 namespace quillon {
 
 Gameplay3::Gameplay3(Java& java) : FirstSeriesController({.ms11Cheat = {51, 57, 61, 67, 71}}), java_(java) {}
@@ -49,71 +60,97 @@ void Gameplay3::level58() {
 }
 
 void Gameplay3::level59() {
-    notBuiltYet();
+    use<PullLetter>(object("Level59DragObj"), "Who is silent in the Parli ment?", answerOn("Level59RightAns"))
+        .draggedBy("Level59OnDrag");
 }
 
 void Gameplay3::level60() {
-    notBuiltYet();
+    spellTon(*this, "Level60", answerOn("Level60RightAns", {.show = {1}}));
 }
 
 void Gameplay3::level61() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(1).child(0), numbers(0, 9));
+    dial.steppedBy("Level61PlusAlphabet", "Level61MinusAlphbet");
+    on("Level61RightAns", [&] { judge(dial.shows("5")); });
 }
 
 void Gameplay3::level62() {
-    notBuiltYet();
+    thumpKetchup(*this, "Level62RightAns");
 }
 
 void Gameplay3::level63() {
-    notBuiltYet();
+    use<PawScanner>(object("Level63DragObj"), object("Level63EndObj"),
+                    answerOn("Level63RightAns", {.show = {1}}))
+        .draggedBy("Level63OnDrag");
 }
 
+// TwoSwipe answers on a swipe down.
 void Gameplay3::level64() {
-    notBuiltYet();
+    answerOn("Level64RightAns");
 }
 
+// TwoSwipe answers on the second swipe up.
 void Gameplay3::level65() {
-    notBuiltYet();
+    answerOn("Level65RightAns");
 }
 
 void Gameplay3::level66() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(7).child(0), numbers(0, 9));
+    dial.steppedBy("Level66PlusAlphabet", "Level66MinusAlphbet");
+    on("Level66RightAns", carveTen(*this, dial, "DeleyLevel66"));
 }
 
+// Each box has two pieces, and either will do.
 void Gameplay3::level67() {
-    notBuiltYet();
+    auto& word = use<Jigsaw>(DragRule{.distance = 100}, answerOn("Level67RightAns"));
+    for (const std::string set : {"First", "Second"}) {
+        for (const std::string letter : {"Pi", "Z1", "Z2", "A"}) {
+            const std::string piece = set + letter;
+            word.piece("Level67OnDrag" + piece, "Level67" + piece + "DragObj", "Level67End" + letter + "Obj");
+        }
+    }
 }
 
 void Gameplay3::level68() {
-    notBuiltYet();
+    answerOn("Level68RightAns", {.show = {1}});
 }
 
 void Gameplay3::level69() {
-    notBuiltYet();
+    nestThreeBoxes(*this);
 }
 
 void Gameplay3::level70() {
-    notBuiltYet();
+    use<ChargerCheck>(java_, "Level70RightAns");
 }
 
+// The button that answers is in child 2, which the shake brings to light.
 void Gameplay3::level71() {
-    notBuiltYet();
+    use<ShakeDetector>(kFirstSeriesShake, [this] {
+        play(sound::kBreakingGlasses);
+        hide({0});
+        show({2});
+    });
+    answerOn("Level71RightAns", {.sound = sound::kNone});
 }
 
 void Gameplay3::level72() {
-    notBuiltYet();
+    spellThreeCows(*this, "Level72", answerOn("Level72RightAns", {.show = {2}}));
 }
 
 void Gameplay3::level73() {
-    notBuiltYet();
+    answerOn("Level73RightAns", {.show = {2}});
 }
 
 void Gameplay3::level74() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(14));
+    typed.typedBy("Level74FillBlank", "Level74DeleteAplhabet");
+    on("Level74RightAns", [&] { judge(typed.reads("MAP"), {.sound = sound::kNone}); });
 }
 
 void Gameplay3::level75() {
-    notBuiltYet();
+    auto& dial = use<Picker>(object("Level75NumberText"), numbers(0, 9));
+    dial.steppedBy("Level75PlusAlphabet", "Level75MinusAlphbet");
+    on("Level75RightAns", [&] { judge(dial.shows("7")); });
 }
 
 }  // namespace quillon

@@ -1,5 +1,11 @@
 #include "levels/series_a/gameplay4.h"
 
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/five_vines.h"
+#include "levels/family/twins/launch_buttons.h"
+#include "levels/family/twins/sun_moon_star.h"
+
 namespace quillon {
 
 Gameplay4::Gameplay4() : FirstSeriesController({.ms11Cheat = {77, 81, 87, 91, 97}}) {}
@@ -17,47 +23,55 @@ bool Gameplay4::buildLevel() {
 }
 
 void Gameplay4::level76() {
-    notBuiltYet();
+    answerOn("Level76RightAns", {.show = {2}});
 }
 
 void Gameplay4::level77() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 15000, .brush = 150},
+                    answerOn("Level77RightAns", {.then = [this] { child(1).child(1).hide(); }}))
+        .rubbedBy("lv77Drag");
 }
 
 void Gameplay4::level78() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(14));
+    typed.typedBy("Level78FillBlank", "Level78DeleteAplhabet");
+    on("Level78RightAns", [&] { judge(typed.reads("A")); });
 }
 
 void Gameplay4::level79() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 220, .brush = 25}, answerOn("Level79RightAns"))
+        .rubbedBy("lv79Drag");
 }
 
 void Gameplay4::level80() {
-    notBuiltYet();
+    answerOn("Level80RightAns");
 }
 
 void Gameplay4::level81() {
-    notBuiltYet();
+    answerOn("Level81RightAns", {.show = {2}});
 }
 
 void Gameplay4::level82() {
-    notBuiltYet();
+    cutFiveVines(*this, "Level82RightAns");
 }
 
 void Gameplay4::level83() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 800, .brush = 20}, answerOn("Level83RightAns"))
+        .rubbedBy("lv83Drag");
 }
 
 void Gameplay4::level84() {
-    notBuiltYet();
+    tickSunMoonAndStar(*this, "Level84TapObj", "Level84RightAns");
 }
 
 void Gameplay4::level85() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1));
+    typed.typedBy("Level85FillBlank", "Level85DeleteAplhabet");
+    on("Level85RightAns", [&] { judge(typed.reads("DAYRATE")); });
 }
 
 void Gameplay4::level86() {
-    notBuiltYet();
+    pressRedThenCircle(*this, "Level86BtnTap", SecondRedPress::IsImpossible, answerOn("Level86RightAns"));
 }
 
 void Gameplay4::level87() {

@@ -1,5 +1,15 @@
 #include "levels/series_b/gameplay_four.h"
 
+#include <array>
+#include "levels/series_b/three_sails.h"
+
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/five_vines.h"
+#include "levels/family/twins/jigsaws.h"
+#include "levels/family/twins/launch_buttons.h"
+#include "levels/family/twins/sun_moon_star.h"
+
 namespace quillon {
 
 GameplayFour::GameplayFour() : SecondSeriesController({.offers = {.ms11Cheat = {71, 76, 81, 86}}}) {}
@@ -15,43 +25,51 @@ bool GameplayFour::buildLevel() {
 }
 
 void GameplayFour::level58() {
-    notBuiltYet();
+    nestThreeBoxes(*this);
 }
 
 void GameplayFour::level67() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 220}, answerOn("Level71RightAns")).rubbedBy("lv71Drag");
 }
 
+// The board changes its word every second until it is tapped.
 void GameplayFour::level68() {
-    notBuiltYet();
+    static constexpr std::array kWords{"Faster", "Speedly", "Quickly"};
+    constexpr float kWordSeconds = 1;
+    answerOn("Level66RightAns", {.show = {3}});
+    every(kWordSeconds, kWordSeconds, [this, &changes = keep(std::size_t{0})] {
+        if (!solved()) child(1).child(0).setText(kWords[changes++ % kWords.size()]);
+    });
 }
 
 void GameplayFour::level69() {
-    notBuiltYet();
+    answerOn("Level78RightAns");
 }
 
 void GameplayFour::level70() {
-    notBuiltYet();
+    answerOn("Level82RightAns", {.show = {2}});
 }
 
 void GameplayFour::level71() {
-    notBuiltYet();
+    cutFiveVines(*this, "Level84RightAns");
 }
 
 void GameplayFour::level72() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 800}, answerOn("Level79RightAns")).rubbedBy("lv79Drag");
 }
 
 void GameplayFour::level73() {
-    notBuiltYet();
+    tickSunMoonAndStar(*this, "Level83TapObj", "Level83RightAns");
 }
 
 void GameplayFour::level74() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1));
+    typed.typedBy("Level68FillBlank", "Level68DeleteAplhabet");
+    on("Level68RightAns", [&] { judge(typed.reads("DAYRATE")); });
 }
 
 void GameplayFour::level75() {
-    notBuiltYet();
+    pressRedThenCircle(*this, "Level72BtnTap", SecondRedPress::IsWrong, answerOn("Level72RightAns"));
 }
 
 void GameplayFour::level76() {
@@ -91,7 +109,7 @@ void GameplayFour::level85() {
 }
 
 void GameplayFour::level86() {
-    notBuiltYet();
+    use<ThreeSails>(answerOn("Level80RightAns"));
 }
 
 }  // namespace quillon

@@ -1,5 +1,8 @@
 #include "levels/series_b/gameplay_nine.h"
 
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/shake.h"
+
 namespace quillon {
 
 Gameplaynine::Gameplaynine() : SecondSeriesController(SecondSeriesRules{}) {}
@@ -64,7 +67,9 @@ void Gameplaynine::level177() {
 }
 
 void Gameplaynine::level178() {
-    notBuiltYet();
+    auto& dial = use<Picker>(object("Level178NumberText"), numbers(0, 9));
+    dial.steppedBy("Level178PlusAlphabet", "Level178MinusAlphbet");
+    on("Level178RightAns", [&] { judge(dial.shows("0"), {.show = {5, 6}}); });
 }
 
 void Gameplaynine::level179() {
@@ -80,11 +85,19 @@ void Gameplaynine::level181() {
 }
 
 void Gameplaynine::level182() {
-    notBuiltYet();
+    auto& dial = use<Picker>(object("Level182NumberText"), numbers(0, 9));
+    dial.steppedBy("Level182PlusAlphabet", "Level182MinusAlphbet");
+    on("Level182RightAns", [&] { judge(dial.shows("7")); });
 }
 
+// The button that answers is in child 2, which the shake brings to light.
 void Gameplaynine::level183() {
-    notBuiltYet();
+    use<ShakeDetector>(kSecondSeriesShake, [this] {
+        play(sound::kBreakingGlass);
+        hide({0});
+        show({2});
+    });
+    answerOn("Level183RightAns");
 }
 
 void Gameplaynine::level184() {

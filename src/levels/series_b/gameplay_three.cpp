@@ -1,5 +1,15 @@
 #include "levels/series_b/gameplay_three.h"
 
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/jigsaw.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/jigsaws.h"
+#include "levels/family/twins/paw_scanner.h"
+#include "levels/family/twins/roman_ten.h"
+#include "levels/props/charger_check.h"
+
 namespace quillon {
 
 Gameplaythree::Gameplaythree(Java& java)
@@ -33,11 +43,15 @@ void Gameplaythree::level46() {
 }
 
 void Gameplaythree::level50() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(7).child(0), numbers(0, 9));
+    dial.steppedBy("Level55PlusAlphabet", "Level55MinusAlphbet");
+    on("Level55RIghtAnswer", carveTen(*this, dial, "DeleyLevel55"));
 }
 
 void Gameplaythree::level51() {
-    notBuiltYet();
+    use<PawScanner>(object("Level59DragObj"), object("Level59EndObj"),
+                    answerOn("Level59RightAnswer", {.show = {1}}))
+        .draggedBy("Level59OnDrag");
 }
 
 void Gameplaythree::level52() {
@@ -53,11 +67,14 @@ void Gameplaythree::level54() {
 }
 
 void Gameplaythree::level55() {
-    notBuiltYet();
+    auto& word = use<Jigsaw>(DragRule{.distance = 100}, answerOn("Level50RightAnswer"));
+    for (const std::string letter : {"Pi", "Z1", "Z2", "A"}) {
+        word.piece("Level50OnDrag" + letter, "Level50" + letter + "DragObj", "Level50" + letter + "Obj");
+    }
 }
 
 void Gameplaythree::level56() {
-    notBuiltYet();
+    answerOn("Level65RightAnswer", {.show = {1}});
 }
 
 void Gameplaythree::level57() {
@@ -65,35 +82,53 @@ void Gameplaythree::level57() {
 }
 
 void Gameplaythree::level59() {
-    notBuiltYet();
+    spellThreeCows(*this, "Level51", answerOn("Level51RightAnswer", {.show = {2}}));
 }
 
 void Gameplaythree::level60() {
-    notBuiltYet();
+    use<ChargerCheck>(java_, "Level60RightAnswer");
 }
 
 void Gameplaythree::level61() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(14));
+    typed.typedBy("Level56FillBlank", "Level56DeleteAplhabet");
+    on("Level56RightAns", [&] { judge(typed.reads("MAP"), {.sound = sound::kNone}); });
 }
 
 void Gameplaythree::level62() {
-    notBuiltYet();
+    answerOn("Level63RightAnswer", {.show = {2}});
 }
 
+// The frog jumps as soon as the stick touches its spot. The stick goes home whenever it is let go.
 void Gameplaythree::level63() {
-    notBuiltYet();
+    constexpr float kTouchUnits = 20;
+    constexpr float kJumpSeconds = 2;
+    Node& stick = object("Level58DragObj");
+    on("Level58OnSticDrag", [this, &stick] { moveToPointer(*this, stick); });
+    on("Level58OnSticDrop", [&stick, home = stick.layout] { stick.layout = home; });
+    answerOn("Level58RightAnswer", {.show = {2}});
+    eachFrame([this, &stick, &spot = object("Level58EndObj")] {
+        if (distance(stick, spot) > kTouchUnits) return;
+        child(1).child(2).show();
+        cue("FrogJump");
+        answerAfter(kJumpSeconds, "Level58RightAnswer");
+    });
 }
 
 void Gameplaythree::level64() {
-    notBuiltYet();
+    answerOn("Level57RightAnswer", {.show = {2}});
 }
 
 void Gameplaythree::level65() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 15000},
+                    answerOn("Level62RightAnswer", {.then = [this] { child(1).child(1).hide(); }}))
+        .rubbedBy("lv62Drage");
 }
 
 void Gameplaythree::level66() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(14));
+    typed.typedBy("Level56FillBlank", "Level56DeleteAplhabet");
+    on("Level56RightAns", [&] { judge(typed.reads("A")); });
 }
 
 }  // namespace quillon

@@ -1,5 +1,10 @@
 #include "levels/series_b/gameplay_two.h"
 
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/twins/jigsaws.h"
+#include "levels/family/twins/ketchup.h"
+
 namespace quillon {
 
 Gameplaytwo::Gameplaytwo()
@@ -83,19 +88,23 @@ void Gameplaytwo::level42() {
 }
 
 void Gameplaytwo::level43() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(1).child(0), numbers(0, 9));
+    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
+    on("Level40RightAnswer", [&] { judge(dial.shows("5")); });
 }
 
 void Gameplaytwo::level44() {
-    notBuiltYet();
+    use<PullLetter>(object("Level28DragObj"), "Who is silent in the Parli ment?",
+                    answerOn("Level47RightAnswer"))
+        .draggedBy("Level47OnDrag");
 }
 
 void Gameplaytwo::level45() {
-    notBuiltYet();
+    thumpKetchup(*this, "Level42RightAnswer");
 }
 
 void Gameplaytwo::level47() {
-    notBuiltYet();
+    spellTon(*this, "Level44", answerOn("Level44RightAnswer", {.show = {1}}));
 }
 
 void Gameplaytwo::level48() {

@@ -17,7 +17,9 @@ Jigsaw& Jigsaw::piece(std::string handlerName, std::string_view pieceField, std:
         filled = true;
         if (std::ranges::all_of(filled_, [](const auto& each) { return each.second; })) done_();
     };
-    level().use<DragAndSnap>(level().object(pieceField), target, rule_, placed).draggedBy(std::move(handlerName));
+    level()
+        .use<DragAndSnap>(level().object(pieceField), target, rule_, placed)
+        .draggedBy(std::move(handlerName));
     return *this;
 }
 

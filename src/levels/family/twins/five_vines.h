@@ -19,7 +19,8 @@ inline void cutFiveVines(LevelController& level, const std::string& answerHandle
         // A stroke reaches only as far as it has come to the right, so a slanted one falls a little short.
         const Vec2 way = stroke.to - stroke.from;
         const Vec2 end = stroke.from + glm::normalize(way) * way.x;
-        if (way.x <= 0 || castRay(level.node(), stroke.from, end).size() != kVines) return level.cue("missed");
+        if (way.x <= 0 || castRay(level.node(), stroke.from, end).size() != kVines)
+            return level.cue("missed");
 
         for (int index = 1; index < level.node().childCount(); ++index) {
             level.child(index).setPicture(cut.at(index - 1));

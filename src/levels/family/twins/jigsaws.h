@@ -24,7 +24,8 @@ inline void spellThreeCows(LevelController& level, const std::string& prefix, Re
 }
 
 inline void nestThreeBoxes(LevelController& level) {
-    auto& load = level.use<Jigsaw>(DragRule{.distance = 50, .returns = false}, level.answerOn("Level69RightAns"));
+    auto& load =
+        level.use<Jigsaw>(DragRule{.distance = 50, .returns = false}, level.answerOn("Level69RightAns"));
     for (const std::string box : {"1", "2", "3"}) {
         load.piece("Level69OnDrag" + box, "Level69dragBox" + box, "Level69dragBoxend" + box);
     }
