@@ -19,11 +19,11 @@ bool Gameplaynine::buildLevel() {
 }
 
 void Gameplaynine::level166() {
-    notBuiltYet();
+    answerOn("Level166RightAns");
 }
 
 void Gameplaynine::level167() {
-    notBuiltYet();
+    answerOn("Level167RightAns");
 }
 
 void Gameplaynine::level168() {
@@ -31,7 +31,7 @@ void Gameplaynine::level168() {
 }
 
 void Gameplaynine::level169() {
-    notBuiltYet();
+    answerOn("Level169RightAns");
 }
 
 void Gameplaynine::level170() {
@@ -59,11 +59,11 @@ void Gameplaynine::level175() {
 }
 
 void Gameplaynine::level176() {
-    notBuiltYet();
+    answerOn("Level176RightAns");
 }
 
 void Gameplaynine::level177() {
-    notBuiltYet();
+    answerOn("Level177RightAns");
 }
 
 void Gameplaynine::level178() {
@@ -101,7 +101,7 @@ void Gameplaynine::level183() {
 }
 
 void Gameplaynine::level184() {
-    notBuiltYet();
+    answerOn("Level184RightAns", {.then = [this] { child(2).child(0).show(); }});
 }
 
 void Gameplaynine::level185() {
@@ -117,11 +117,11 @@ void Gameplaynine::level187() {
 }
 
 void Gameplaynine::level188() {
-    notBuiltYet();
+    answerOn("Level188RightAns");
 }
 
 void Gameplaynine::level189() {
-    notBuiltYet();
+    answerOn("Level189RightAns");
 }
 
 }  // namespace quillon
