@@ -20,7 +20,7 @@ Game::Game(Host host, GameSetup setup)
       random_(setup.seed),
       cards_(engine_),
       engine_({host.device, host.audio, host.media, host.clock, random_, store_, host.resources, reports_},
-              makeCatalog(), {kMenuScene, kGameplayScene}) {
+              makeCatalog(), {kMenuScene, kGameplayScene, kProbeScene}) {
     if (!setup.save.notice.empty()) tell(setup.save.notice);
 }
 

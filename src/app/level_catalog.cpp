@@ -1,6 +1,7 @@
 #include "app/level_catalog.h"
 
 #include "levels/props/follows_finger.h"
+#include "levels/props/probes.h"
 #include "levels/props/swipe.h"
 #include "levels/props/two_swipe.h"
 #include "levels/props/ui_twist.h"
@@ -23,12 +24,27 @@
 #include "levels/series_b/gameplay_two.h"
 
 namespace quillon {
+namespace {
+
+void addProbes(Catalog& catalog, const Host& host) {
+    catalog.add<CaptureSource>("CaptureSource", host.microphone);
+    catalog.add<Rotate>("Rotate");
+    catalog.add<ShakeHandler>("ShakeHandler");
+    catalog.add<Miceventhandler>("Miceventhandler");
+    catalog.add<BlowEvent>("BlowEvent");
+    catalog.add<compus>("compus");
+    catalog.add<BatteryMonitor>("BatteryMonitor", host.java);
+}
+
+}  // namespace
 
 void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<FollowsFinger>("FollowsFinger");
     catalog.add<Swipe>("Swipe");
     catalog.add<UITwist>("UITwist");
     catalog.add<Zoom_rotate>("Zoom_rotate");
+
+    addProbes(catalog, host);
 
     catalog.add<Gameplay1>("Gameplay1");
     catalog.add<Gameplay2>("Gameplay2");
