@@ -20,7 +20,9 @@ public:
     virtual float textWidth(std::string_view text, float size, int weight) = 0;
     /// The length of a clip such as "Sound/Correct Answer".
     virtual float clipSeconds(const std::string& clip) = 0;
-    /// Draws the stage at one pixel a unit, with the code that draws the window. Throws if it cannot write.
+    /// The bytes of a PNG file of the stage at one pixel a unit, drawn by the code that draws the window.
+    virtual std::string encodePng(const DrawList& stage) = 0;
+    /// Throws if it cannot write.
     virtual void savePng(const DrawList& stage, const std::filesystem::path& file) = 0;
 };
 

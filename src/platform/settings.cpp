@@ -1,11 +1,11 @@
 #include "platform/settings.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/private_files.h"
 
 namespace quillon {
 namespace {
@@ -41,11 +41,9 @@ Values parse(std::string_view text, const std::string& origin) {
 Settings::Settings() : values_(parse(kDefaults, "the built-in settings")) {}
 
 void Settings::overrideFrom(const std::filesystem::path& file) {
-    const std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << stream.rdbuf();
-    for (auto& [key, value] : parse(text.str(), file.string())) set(key, std::move(value));
+    const auto text = readFile(file);
+    if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+    for (auto& [key, value] : parse(*text, file.string())) set(key, std::move(value));
 }
 
 void Settings::set(std::string key, std::string value) {

@@ -7,9 +7,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/file_lock.h"
 #include "platform/log.h"
+#include "platform/private_files.h"
 #include "platform/sqlite/database.h"
-#include "platform/sqlite/file_lock.h"
 
 namespace quillon {
 namespace {
@@ -23,12 +24,6 @@ fs::path withSuffix(fs::path file, std::string_view suffix) {
 bool isPresent(const fs::path& file) {
     std::error_code unreachable;
     return fs::exists(file, unreachable);
-}
-
-void makePrivateFolder(const fs::path& folder) {
-    if (folder.empty() || isPresent(folder)) return;
-    makePrivateFolder(folder.parent_path());
-    mkdir(folder.c_str(), S_IRWXU);
 }
 
 StoreValues valuesIn(Database& database) {

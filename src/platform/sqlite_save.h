@@ -14,7 +14,7 @@ struct OpenedSave {
     std::string notice;  ///< For the player; empty unless a damaged save was found.
 };
 
-/// Opens `<levelSet>.sqlite`, making the folder, for its owner only, if there is none. A damaged save is
+/// Opens `<levelSet>.sqlite`, in a folder that it makes private first. A damaged save is
 /// moved aside. Where nothing can be written, the file reads what it can and its writes fail.
 /// Throws std::runtime_error if another copy of the game has this save open.
 OpenedSave openSave(const std::filesystem::path& dataFolder, std::string_view levelSet);

@@ -64,6 +64,14 @@ TEST_F(SqliteSaveTest, KeepsValuesWithTheirTypesInAPrivateFolder) {
     EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all);
 }
 
+TEST_F(SqliteSaveTest, ClosesAnOpenFolderUnlessItIsMeantToBeShared) {
+    for (const auto& [before, after] : {std::pair{0755, 0700}, {0777, 0700}, {01777, 01777}}) {
+        fs::permissions(folder.path(), fs::perms(before));
+        openSave(folder.path(), "a");
+        EXPECT_EQ(fs::status(folder.path()).permissions(), fs::perms(after));
+    }
+}
+
 TEST_F(SqliteSaveTest, AWriteSurvivesAKill) {
     EXPECT_EXIT(saveAndBeKilled(), testing::KilledBySignal(SIGKILL), "");
     {

@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_media.h"
 
 #include <fstream>
-#include <vector>
 
 #include <SDL_audio.h>
 #include <SDL_image.h>
@@ -25,16 +24,14 @@ float secondsOf(const std::filesystem::path& wav) {
     return static_cast<float>(bytes) / static_cast<float>(bytesPerSecond);
 }
 
-// SDL_image does not notice a write that fails, so it writes to memory and the file is written here.
-void writePng(SDL_Surface& picture, const std::filesystem::path& file) {
-    std::vector<char> png(2 * static_cast<std::size_t>(picture.pitch) * picture.h);
+std::string pngOf(SDL_Surface& picture) {
+    std::string png(2 * static_cast<std::size_t>(picture.pitch) * picture.h, '\0');
     SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
     const bool encoded = IMG_SavePNG_RW(&picture, memory, SDL_FALSE) == 0;
-    const auto bytes = SDL_RWtell(memory);
+    png.resize(SDL_RWtell(memory));
     SDL_RWclose(memory);
-    if (!encoded || !std::ofstream(file, std::ios::binary).write(png.data(), bytes).flush()) {
-        throw std::runtime_error("cannot write " + file.string());
-    }
+    if (!encoded) throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return png;
 }
 
 }  // namespace
@@ -64,14 +61,21 @@ float SdlMedia::clipSeconds(const std::string& clip) {
     return clipSeconds_[clip] = file ? secondsOf(*file) : 0;
 }
 
-void SdlMedia::savePng(const DrawList& stage, const std::filesystem::path& file) {
+std::string SdlMedia::encodePng(const DrawList& stage) {
     const PixelSize size(kStageSize);
     const auto picture =
         owned(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_XBGR8888));
     const auto software = owned(SDL_CreateSoftwareRenderer(picture.get()));
     Renderer(software.get(), *this).draw(stage, {0, 0, size.x, size.y});
     SDL_RenderFlush(software.get());
-    writePng(*picture, file);
+    return pngOf(*picture);
+}
+
+// SDL_image does not notice a write that fails, so the file is written here.
+void SdlMedia::savePng(const DrawList& stage, const std::filesystem::path& file) {
+    if (!(std::ofstream(file, std::ios::binary) << encodePng(stage)).flush()) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 }  // namespace quillon

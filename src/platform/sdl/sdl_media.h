@@ -26,6 +26,7 @@ public:
     float textWidth(std::string_view text, float size, int weight) override;
     /// Zero for a clip that cannot be read.
     float clipSeconds(const std::string& clip) override;
+    std::string encodePng(const DrawList& stage) override;
     void savePng(const DrawList& stage, const std::filesystem::path& file) override;
 
     Fonts& fonts() { return *fonts_; }

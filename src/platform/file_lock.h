@@ -12,9 +12,11 @@ namespace quillon {
 /// An advisory lock, which the system lets go of however the process ends.
 class FileLock {
 public:
-    explicit FileLock(const std::filesystem::path& file)
+    enum class IfHeld { GiveUp = LOCK_NB, Wait = 0 };
+
+    explicit FileLock(const std::filesystem::path& file, IfHeld ifHeld = IfHeld::GiveUp)
         : descriptor_(open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)),
-          heldElsewhere_(descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 &&
+          heldElsewhere_(descriptor_ >= 0 && flock(descriptor_, LOCK_EX | static_cast<int>(ifHeld)) != 0 &&
                          errno == EWOULDBLOCK) {}
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -1,0 +1,75 @@
+#include "platform/standins/test_notifications.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+#include "platform/private_files.h"
+
+namespace quillon {
+namespace {
+
+using std::chrono::seconds;
+
+constexpr const char* kDueFormat = "%Y-%m-%d %H:%M:%S";
+
+}  // namespace
+
+void TestNotifications::Entry::advancePast(LocalTime now) {
+    if (due <= now) due += (floor<seconds>(now - due) / interval + 1) * interval;
+}
+
+TestNotifications::TestNotifications(std::filesystem::path file, const Clock& clock, Cards& cards,
+                                     Journal& journal)
+    : file_(std::move(file)), clock_(clock), cards_(cards), journal_(journal) {
+    load();
+}
+
+bool TestNotifications::schedule(const RepeatingNotification& notification) {
+    entries_[notification.id] = {floor<seconds>(clock_.now()) + notification.delay, notification.interval,
+                                 notification.title, notification.text};
+    journal_.record({"notification",
+                     notification.text,
+                     {{"delay", notification.delay.count()}, {"repeat", notification.interval.count()}}});
+    return save();
+}
+
+void TestNotifications::showWhatIsDue() {
+    for (auto& [id, entry] : entries_) {
+        const LocalTime now = clock_.now();
+        if (now < entry.due) continue;
+        cards_.notice(entry.title + ": " + entry.text);
+        entry.advancePast(now);
+    }
+}
+
+void TestNotifications::load() {
+    try {
+        for (const auto& saved : nlohmann::json::parse(readFile(file_).value_or("[]"))) {
+            const auto due = parseTime(saved.at("due"), kDueFormat);
+            const seconds interval{saved.at("interval").get<int>()};
+            if (!due || interval <= seconds::zero()) continue;
+            Entry entry{floor<seconds>(*due), interval, saved.at("title"), saved.at("text")};
+            // What fell due while the game was closed has no call to bring the player back now.
+            entry.advancePast(clock_.now());
+            entries_[saved.at("id").get<int>()] = std::move(entry);
+        }
+    } catch (const nlohmann::json::exception& fault) {
+        log::error(file_.string() + ": " + fault.what());
+    }
+}
+
+bool TestNotifications::save() const {
+    auto saved = nlohmann::json::array();
+    for (const auto& [id, entry] : entries_) {
+        saved.push_back({{"id", id},
+                         {"due", formatTime(entry.due, kDueFormat)},
+                         {"interval", entry.interval.count()},
+                         {"title", entry.title},
+                         {"text", entry.text}});
+    }
+    return writePrivateFile(file_, saved.dump());
+}
+
+}  // namespace quillon
