@@ -36,6 +36,10 @@ TEST(PawScanner, NeedsFiftyOneStepsInARow) {
     game.play("move 0 871 324\nframes 50\nexpect UnLockLevelNo 63\nframes 1\nexpect UnLockLevelNo 64");
 }
 
+TEST(PawScanner, ThePrintCannotBeLostUnderTheBar) {
+    expectAttempts({{"b", 51, "drag signature 400,700; drag signature@0,-20 scanner", 0, kAnswered}});
+}
+
 TEST(ChargerCheck, OutlastsAFailingBridgeAndAnswersEightSecondsAfterThePlug) {
     TestGame game;
     game.play("charger off\nlevel 70\nwait 9\ncharger on");
@@ -86,7 +90,7 @@ TEST(WrongValues, CostALife) {
 
 TEST(Frog, JumpsOnlyWhenTheStickTouchesAndTheStickGoesHome) {
     expectAttempts({
-        {"b", 63, "drag bulrush tummy@21,0; wait 1; expect-at bulrush 132,322", 0},
+        {"b", 63, "drag bulrush tummy@-21,0; wait 1; expect-at bulrush 132,322", 0},
         {"b", 63, "drag bulrush tummy@19,0 900,300; wait 0.5", 0, kAnswered},
     });
 }

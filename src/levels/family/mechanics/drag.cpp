@@ -5,8 +5,9 @@
 namespace quillon {
 
 void moveToPointer(const LevelController& level, Node& piece, Axis axis) {
-    // A mouse can leave the stage, and a piece left out there could never be fetched back.
-    Vec2 place = glm::clamp(level.pointer(), Vec2{}, kStageSize);
+    // A piece left beyond the stage, or under the HUD's bar, could never be fetched back.
+    constexpr float kBarUnits = 88;
+    Vec2 place = glm::clamp(level.pointer(), Vec2{}, kStageSize - Vec2{0, kBarUnits});
     if (axis == Axis::Horizontal) place.y = piece.position().y;
     if (axis == Axis::Vertical) place.x = piece.position().x;
     piece.setPosition(place);
