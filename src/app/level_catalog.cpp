@@ -3,6 +3,7 @@
 #include "levels/props/follows_finger.h"
 #include "levels/props/probes.h"
 #include "levels/props/swipe.h"
+#include "levels/props/two_long_tap_me.h"
 #include "levels/props/two_swipe.h"
 #include "levels/props/ui_twist.h"
 #include "levels/props/zoom_rotate.h"
@@ -64,6 +65,7 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<Gameplayeight>("Gameplayeight");
     catalog.add<Gameplaynine>("Gameplaynine");
 
+    catalog.add<TwoLongTapMe>("TwoLongTapMe");
     catalog.add<TwoSwipe>("TwoSwipe");
 }
 

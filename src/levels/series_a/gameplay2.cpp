@@ -1,5 +1,21 @@
 #include "levels/series_a/gameplay2.h"
 
+#include "levels/family/explanation_styles.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/candy_letters.h"
+#include "levels/family/twins/hidden_parrots.h"
+#include "levels/family/twins/leaking_tank.h"
+#include "levels/family/twins/low_tide.h"
+#include "levels/family/twins/lying_compass.h"
+#include "levels/family/twins/middle_of_the_sea.h"
+#include "levels/family/twins/missing_sign.h"
+#include "levels/family/twins/number_bubbles.h"
+#include "levels/family/twins/pinata.h"
+#include "levels/family/twins/rolling_eggs.h"
+#include "levels/family/twins/tough_mosquito.h"
+
 namespace quillon {
 
 Gameplay2::Gameplay2() : FirstSeriesController({.ms3Cheat = {27}, .ms11Cheat = {31, 37, 41, 47}}) {}
@@ -33,87 +49,106 @@ void Gameplay2::level29() {
 }
 
 void Gameplay2::level30() {
-    notBuiltYet();
+    explainWith(*this, CardPicture::Butterfly);
+    answerOn("Level30RightAns", {.show = {1}});
 }
 
 void Gameplay2::level31() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(5).child(0), alphabet());
+    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
+    on("Level31RightAns", [&] { judge(dial.shows("A"), {.show = {6}}); });
 }
 
 void Gameplay2::level32() {
-    notBuiltYet();
+    answerOn("Level32RightAns");
 }
 
 void Gameplay2::level33() {
-    notBuiltYet();
+    pinata(*this, "Level33RightAns");
 }
 
 void Gameplay2::level34() {
-    notBuiltYet();
+    numberBubbles(*this, answerOn("Level34RightAns")).tappedBy("Level34AsecndingOrder", "Level34AsecndingGo");
 }
 
 void Gameplay2::level35() {
-    notBuiltYet();
+    leakingTank(*this, "Level35RightAns")
+        .button("Level35tapFirstBtnDown", "Level35tapFirstBtnUp")
+        .button("Level35tapSecondBtnDown", "Level35tapSecondBtnUp");
 }
 
 void Gameplay2::level36() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level36FillBlank", "Level36DeleteAplhabet");
+    on("Level36RightAns", [&] { judge(word.reads("MISSISSIPPI")); });
 }
 
 void Gameplay2::level37() {
-    notBuiltYet();
+    lowTide(*this, object("Level37EndObj"), "Level37OnDrag", "Level37RightAns");
 }
 
+// The dial starts at 1 and stops at both ends.
 void Gameplay2::level38() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10});
+    dial.steppedBy("Level38PlusAlphabet", "Level38MinusAlphbet");
+    on("Level38RightAns", [&] { judge(dial.shows("-1")); });
 }
 
 void Gameplay2::level39() {
-    notBuiltYet();
+    missingSign(*this, object("Level39DragStartObj"), object("Level39DragEndObj"), "Level39RightAns")
+        .draggedBy("Level39OnDrag");
 }
 
 void Gameplay2::level40() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level40FillBlank", "Level40DeleteAplhabet");
+    on("Level40RightAns", [&] { judge(word.reads("LIQUID"), {.show = {15}, .sound = sound::kNone}); });
 }
 
 void Gameplay2::level41() {
-    notBuiltYet();
+    answerOn("Level41RightAns", {.show = {2}});
+    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 25}, [this] {
+        answerAfter(0, "Level41RightAns");
+    }).rubbedBy("lv41Drag");
 }
 
 void Gameplay2::level42() {
-    notBuiltYet();
+    middleOfTheSea(*this, object("Level42DragObj"), "Level42RightAns").draggedBy("Level42OnDrag");
 }
 
 void Gameplay2::level43() {
-    notBuiltYet();
+    hiddenParrots(*this, kFirstSeriesShake, "Level43RightAns")
+        .steppedBy("Level43PlusAlphabet", "Level43MinusAlphbet");
 }
 
 void Gameplay2::level44() {
-    notBuiltYet();
+    rollingEggs(*this, "Level44RightAns", {.show = {2}, .hide = {1}});
 }
 
 void Gameplay2::level45() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9));
+    dial.steppedBy("Level45PlusAlphabet", "Level45MinusAlphbet");
+    on("Level45RightAns", [&] { judge(dial.shows("0"), {.show = {2}}); });
 }
 
 void Gameplay2::level46() {
-    notBuiltYet();
+    answerOn("Level46RightAns");
 }
 
 void Gameplay2::level47() {
-    notBuiltYet();
+    explainInChangedFont(*this);
+    use<ScratchOff>(ScratchRule{.margin = 120, .brush = 25}, answerOn("Level47RightAns", {.show = {3}}))
+        .rubbedBy("lv47Drag");
 }
 
 void Gameplay2::level48() {
-    notBuiltYet();
+    lyingCompass(*this, "Level48DragObj", "Level48RightAns");
 }
 
 void Gameplay2::level49() {
-    notBuiltYet();
+    use<CandyLetters>("Level49");
 }
 
 void Gameplay2::level50() {
-    notBuiltYet();
+    toughMosquito(*this, "Level50MosquitoKill");
 }
 
 }  // namespace quillon

@@ -1,10 +1,12 @@
 #include "levels/series_a/gameplay3.h"
 
 #include "levels/family/mechanics/jigsaw.h"
+#include "levels/family/mechanics/long_press.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/balloon_order.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/ketchup.h"
 #include "levels/family/twins/paw_scanner.h"
@@ -28,35 +30,42 @@ bool Gameplay3::buildLevel() {
 }
 
 void Gameplay3::level51() {
-    notBuiltYet();
+    use<BalloonOrder>("Level51RedButton", "Level51GreenButton", "Level51BluHeart");
 }
 
 void Gameplay3::level52() {
-    notBuiltYet();
+    answerOn("Level52RightAns", {.show = {6}});
 }
 
 void Gameplay3::level53() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level53FillBlank", "Level53DeleteAplhabet");
+    on("Level53RightAns", [&] { judge(word.reads("MOTHER")); });
 }
 
 void Gameplay3::level54() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(0).child(0), numbers(0, 30));
+    dial.steppedBy("Level54PlusAlphabet", "Level54MinusAlphbet");
+    on("Level54RightAns", [&] { judge(dial.shows("27")); });
 }
 
 void Gameplay3::level55() {
-    notBuiltYet();
+    answerOn("Level55RightAns");
 }
 
 void Gameplay3::level56() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(1).child(0), numbers(0, 6));
+    dial.steppedBy("Level56PlusAlphabet", "Level56MinusAlphbet");
+    on("Level56RightAns", [&] { judge(dial.shows("0")); });
 }
 
 void Gameplay3::level57() {
-    notBuiltYet();
+    constexpr float kHatchingSeconds = 2;
+    use<LongPress>(kHatchingSeconds, answerOn("Level57RightAns"))
+        .pressedBy("OnLevel57PointerDown", "OnLevel57PointerUp");
 }
 
 void Gameplay3::level58() {
-    notBuiltYet();
+    answerOn("Level58RightAns");
 }
 
 void Gameplay3::level59() {

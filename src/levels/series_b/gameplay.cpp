@@ -1,7 +1,15 @@
 #include "levels/series_b/gameplay.h"
 
+#include "levels/family/explanation_styles.h"
+#include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/broken_glass.h"
+#include "levels/family/twins/hidden_parrots.h"
+#include "levels/family/twins/leaking_tank.h"
+#include "levels/family/twins/missing_sign.h"
+#include "levels/family/twins/number_bubbles.h"
+#include "levels/family/twins/pinata.h"
 
 namespace quillon {
 
@@ -72,11 +80,14 @@ void Gameplay::level13() {
 }
 
 void Gameplay::level14() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(5).child(0), alphabet());
+    dial.steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet");
+    on("Level8RightAnswer", [&] { judge(dial.shows("A"), {.show = {6}}); });
 }
 
 void Gameplay::level15() {
-    notBuiltYet();
+    explainWith(*this, CardPicture::Butterfly);
+    answerOn("Level19RightAnswer", {.show = {1}});
 }
 
 void Gameplay::level16() {
@@ -84,43 +95,58 @@ void Gameplay::level16() {
 }
 
 void Gameplay::level17() {
-    notBuiltYet();
+    numberBubbles(*this, answerOn("Level17RightAnswer"))
+        .tappedBy("Level17AsecndingOrder", "Level17AsecndingGo");
 }
 
 void Gameplay::level18() {
-    notBuiltYet();
+    leakingTank(*this, "Level18RightAnswer")
+        .button("Level18tapFirstBtnDown", "Level18tapFirstBtnUp")
+        .button("Level18tapSecondBtnDown", "Level18tapSecondBtnUp");
 }
 
 void Gameplay::level19() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9));
+    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
+    on("Level20RightAns", [&] { judge(dial.shows("2"), {.show = {5, 6}}); });
 }
 
 void Gameplay::level20() {
-    notBuiltYet();
+    pinata(*this, "Level12RightAnswer");
 }
 
 void Gameplay::level21() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level15FillBlank", "Level5DeleteAplhabet");
+    on("Level15RightAns", [&] { judge(word.reads("MISSISSIPPI")); });
 }
 
 void Gameplay::level25() {
-    notBuiltYet();
+    ShakeRule shake = kSecondSeriesShake;
+    shake.alsoAlongY = false;
+    hiddenParrots(*this, shake, "Level16RightAns", {.show = {8}})
+        .steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
 }
 
 void Gameplay::level27() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9), Picker::Wrapping{.start = 3});
+    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
+    on("Level22RightAnswer", [&] { judge(dial.shows("0"), {.show = {2}}); });
 }
 
 void Gameplay::level28() {
     notBuiltYet();
 }
 
+// The dial starts at 1 and stops at both ends.
 void Gameplay::level29() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10});
+    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
+    on("Level25RightAnswer", [&] { judge(dial.shows("-1")); });
 }
 
 void Gameplay::level30() {
-    notBuiltYet();
+    missingSign(*this, object("Level26DragStartObj"), object("Level26DragEndObj"), "Level26RightAnswer")
+        .draggedBy("Level26OnDrag");
 }
 
 }  // namespace quillon

@@ -1,6 +1,7 @@
 #include "levels/series_b/gameplay_nine.h"
 
 #include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
 
 namespace quillon {
@@ -51,11 +52,16 @@ void Gameplaynine::level173() {
 }
 
 void Gameplaynine::level174() {
-    notBuiltYet();
+    answerOn("Level174RightAns", {.show = {3}, .hide = {1, 2}});
+    use<ScratchOff>(ScratchRule{.margin = 300}, [this] {
+        answerAfter(0, "Level174RightAns");
+    }).rubbedBy("lv174Drag");
 }
 
 void Gameplaynine::level175() {
-    notBuiltYet();
+    auto& dial = use<Picker>(object("Level175NumberText"), numbers(0, 9));
+    dial.steppedBy("Level175PlusAlphabet", "Level175MinusAlphbet");
+    on("Level175RightAns", [&] { judge(dial.shows("8"), {.show = {5, 6}}); });
 }
 
 void Gameplaynine::level176() {

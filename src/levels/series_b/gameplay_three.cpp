@@ -2,6 +2,7 @@
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/jigsaw.h"
+#include "levels/family/mechanics/long_press.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
@@ -39,7 +40,9 @@ bool Gameplaythree::buildLevel() {
 }
 
 void Gameplaythree::level46() {
-    notBuiltYet();
+    constexpr float kHatchingSeconds = 2;
+    use<LongPress>(kHatchingSeconds, answerOn("Level52RightAnswer", {.show = {2}}))
+        .pressedBy("OnLevel52PointerDown", "OnLevel52PointerUp");
 }
 
 void Gameplaythree::level50() {
@@ -59,11 +62,11 @@ void Gameplaythree::level52() {
 }
 
 void Gameplaythree::level53() {
-    notBuiltYet();
+    answerOn("Level53RightAnswer");
 }
 
 void Gameplaythree::level54() {
-    notBuiltYet();
+    answerOn("Level54RightAnswer");
 }
 
 void Gameplaythree::level55() {
@@ -78,7 +81,7 @@ void Gameplaythree::level56() {
 }
 
 void Gameplaythree::level57() {
-    notBuiltYet();
+    answerOn("Level64RightAnswer", {.show = {5}});
 }
 
 void Gameplaythree::level59() {

@@ -1,9 +1,19 @@
 #include "levels/series_b/gameplay_two.h"
 
+#include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/balloon_order.h"
+#include "levels/family/twins/candy_letters.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/ketchup.h"
+#include "levels/family/twins/low_tide.h"
+#include "levels/family/twins/lying_compass.h"
+#include "levels/family/twins/middle_of_the_sea.h"
+#include "levels/family/twins/rolling_eggs.h"
+#include "levels/family/twins/tough_mosquito.h"
 
 namespace quillon {
 
@@ -24,11 +34,11 @@ bool Gameplaytwo::buildLevel() {
 }
 
 void Gameplaytwo::level22() {
-    notBuiltYet();
+    lowTide(*this, object("Level35EndObj"), "Level35OnDrag", "Level35RightAnswer");
 }
 
 void Gameplaytwo::level23() {
-    notBuiltYet();
+    middleOfTheSea(*this, object("Level28DragObj"), "Level28RightAns").draggedBy("Level28OnDrag");
 }
 
 void Gameplaytwo::level24() {
@@ -36,31 +46,35 @@ void Gameplaytwo::level24() {
 }
 
 void Gameplaytwo::level26() {
-    notBuiltYet();
+    rollingEggs(*this, "Level34RightAnswer", {.show = {1, 3}, .hide = {2}});
 }
 
 void Gameplaytwo::level31() {
-    notBuiltYet();
+    explainInChangedFont(*this);
+    use<ScratchOff>(ScratchRule{.margin = 120}, answerOn("Level39RightAnswer", {.show = {3}}))
+        .rubbedBy("lv39Drag");
 }
 
 void Gameplaytwo::level32() {
-    notBuiltYet();
+    lyingCompass(*this, "Level46DragObj", "Level46RightAnswer");
 }
 
 void Gameplaytwo::level33() {
-    notBuiltYet();
+    explainWith(*this, CardPicture::TurnedWord);
+    answerOn("Level43RightAnswer", {.show = {3}});
 }
 
 void Gameplaytwo::level34() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level27FillBlank", "Level27DeleteAplhabet");
+    on("Level27RightAns", [&] { judge(word.reads("LIQUID"), {.show = {15}, .sound = sound::kNone}); });
 }
 
 void Gameplaytwo::level35() {
-    notBuiltYet();
+    use<CandyLetters>("Level29");
 }
 
 void Gameplaytwo::level36() {
-    notBuiltYet();
+    use<BalloonOrder>("Level33RedButton", "Level33GreenButton", "Level33BluHeart");
 }
 
 void Gameplaytwo::level37() {
@@ -68,23 +82,36 @@ void Gameplaytwo::level37() {
 }
 
 void Gameplaytwo::level38() {
-    notBuiltYet();
+    answerOn("Level32RightAns", {.show = {2}});
+    use<ScratchOff>(ScratchRule{.margin = 300}, [this] {
+        answerAfter(0, "Level32RightAns");
+    }).rubbedBy("lv32Drag");
 }
 
 void Gameplaytwo::level39() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level27FillBlank", "Level27DeleteAplhabet");
+    on("Level27RightAns", [&] { judge(word.reads("MOTHER")); });
 }
 
 void Gameplaytwo::level40() {
-    notBuiltYet();
+    answerOn("Delay30Level");
+    on("Level30RightAns", [this] {
+        hud().canvasButton().interactable = false;
+        show({6});
+        answerAfter(0, "Delay30Level");
+    });
 }
 
 void Gameplaytwo::level41() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(0).child(0), numbers(0, 30));
+    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
+    on("Level31RightAnswer", [&] { judge(dial.shows("27"), {.show = {4}}); });
 }
 
 void Gameplaytwo::level42() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(1).child(0), numbers(0, 6));
+    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
+    on("Level36RightAnswer", [&] { judge(dial.shows("0"), {.show = {7}}); });
 }
 
 void Gameplaytwo::level43() {
@@ -108,11 +135,11 @@ void Gameplaytwo::level47() {
 }
 
 void Gameplaytwo::level48() {
-    notBuiltYet();
+    answerOn("Level48RightAnswer");
 }
 
 void Gameplaytwo::level49() {
-    notBuiltYet();
+    toughMosquito(*this, "Level45MosquitoKill");
 }
 
 }  // namespace quillon

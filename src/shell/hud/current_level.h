@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/drawing.h"
+
 namespace quillon {
 
 /// Why an answer is right, as the answer card shows it. It is also the paid hint.
@@ -9,6 +11,7 @@ struct Explanation {
     std::string text;
     /// The child of the card's body that shows a picture with the text; 0 for none.
     int picture = 0;
+    int weight = kRegularWeight;  ///< Of the font.
 };
 
 /// What the HUD needs of the controller of the level on show.

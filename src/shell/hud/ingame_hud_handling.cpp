@@ -161,6 +161,7 @@ void IngameHudHandling::showRightAnswer(const Explanation& explanation) {
 void IngameHudHandling::showAnswerCard(const Explanation& explanation, bool withPrompt) {
     const Node& body = RightAnsRef->child(0);
     body.child(kCardText).setText(explanation.text);
+    body.child(kCardText).look.text->weight = explanation.weight;
     body.child(kCardPrompt).setActive(withPrompt);
     body.child(kCardTick).setActive(withPrompt);
     for (const int picture : {kFirstCardPicture, kLastCardPicture}) {
