@@ -22,6 +22,7 @@ function(quillon_add_sounds)
 endfunction()
 
 quillon_add_sounds(
+    "Animal Tap"
     "Breaking Glass"
     "Breaking Glasses"
     "Breaking The Eggs"

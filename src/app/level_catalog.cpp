@@ -1,7 +1,9 @@
 #include "app/level_catalog.h"
 
 #include "levels/props/follows_finger.h"
+#include "levels/props/line.h"
 #include "levels/props/probes.h"
+#include "levels/props/receiver.h"
 #include "levels/props/swipe.h"
 #include "levels/props/two_long_tap_me.h"
 #include "levels/props/two_swipe.h"
@@ -41,6 +43,8 @@ void addProbes(Catalog& catalog, const Host& host) {
 
 void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<FollowsFinger>("FollowsFinger");
+    catalog.add<Line>("Line");
+    catalog.add<Receiver>("Receiver");
     catalog.add<Swipe>("Swipe");
     catalog.add<UITwist>("UITwist");
     catalog.add<Zoom_rotate>("Zoom_rotate");

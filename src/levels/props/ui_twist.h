@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "engine/input/gesture.h"
 #include "engine/scene/component.h"
 
 namespace quillon {
+
+class LevelController;
 
 /// Two fingers turn its object.
 class UITwist : public Component {
@@ -20,5 +24,9 @@ public:
         node().rotation += gesture.twistAngle;
     }
 };
+
+/// The rule of a level whose child 1 carries the prop: a release is right with it a quarter turn clockwise,
+/// and wrong after any other twist.
+void judgeQuarterTurn(LevelController& level, std::string answerHandler);
 
 }  // namespace quillon

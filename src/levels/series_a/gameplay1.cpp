@@ -1,8 +1,17 @@
 #include "levels/series_a/gameplay1.h"
 
 #include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/alarm_clock.h"
 #include "levels/family/twins/broken_glass.h"
+#include "levels/family/twins/chosen_number.h"
+#include "levels/family/twins/loose_pieces.h"
+#include "levels/family/twins/round_pieces.h"
+#include "levels/family/twins/three_faces.h"
+#include "levels/family/twins/traffic_light.h"
+#include "levels/props/ui_twist.h"
 
 namespace quillon {
 
@@ -18,6 +27,10 @@ bool Gameplay1::buildLevel() {
          {17, &Self::level17}, {18, &Self::level18}, {19, &Self::level19}, {20, &Self::level20},
          {21, &Self::level21}, {22, &Self::level22}, {23, &Self::level23}, {24, &Self::level24},
          {25, &Self::level25}});
+}
+
+std::string Gameplay1::lv14dragobjname() const {
+    return sticks_ ? sticks_->lastDragged() : "";
 }
 
 void Gameplay1::level1() {
@@ -44,84 +57,105 @@ void Gameplay1::level5() {
     answerOn("Level5RightAns");
 }
 
+// The HUD's heart puts on a crown.
 void Gameplay1::level6() {
-    notBuiltYet();
+    useHudAnswerButton(answerOn("Level6RightAns", {.show = {1}}));
+    atSetUp([this] {
+        hud().heartShine().hide();
+        hud().LifeImage->child(0).hide();
+        hud().LifeImage->child(1).show();
+    });
 }
 
 void Gameplay1::level7() {
-    notBuiltYet();
+    use<PullLetter>(object("Level7DragObj"), "which alpha et letter makes Honey?").draggedBy("Level7OnDrag");
+    answerOn("Level7RightAns", {.show = {2}});
 }
 
 void Gameplay1::level8() {
-    notBuiltYet();
+    answerOn("Level8RightAns", {.show = {6}});
 }
 
 void Gameplay1::level9() {
-    notBuiltYet();
+    answerOn("Level9RightAns");
 }
 
 void Gameplay1::level10() {
-    notBuiltYet();
+    dragRedOrYellow(*this, "Level10", "Level10RightAns");
 }
 
+// The piece's Line prop reports a touch of pizza.
 void Gameplay1::level11() {
-    notBuiltYet();
+    auto& dog = use<DragAndSnap>(object("Level11DragStartObj"), object("Level11DragEndObj"),
+                                 DragRule{.distance = 100, .snaps = true}, answerOn("Level11RightAns"));
+    dog.draggedBy("Level11OnDrag");
+    on("Level11BacktoPosition", [&] { dog.putBack(); });
 }
 
 void Gameplay1::level12() {
-    notBuiltYet();
+    answerOn("Level12RightAns", {.show = {1, 6}});
 }
 
 void Gameplay1::level13() {
-    notBuiltYet();
+    answerOn("Level13RightAns");
 }
 
+// The sticks' Line props join them, and answer once all four are one.
 void Gameplay1::level14() {
-    notBuiltYet();
+    sticks_ = &use<LoosePieces>("Level14OnDrag", "Level14OnDrop");
+    answerOn("Level14RightAns");
 }
 
 void Gameplay1::level15() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(13)).typedBy("Level15FillBlank", "Level15DeleteAplhabet");
+    on("Level15RightAns", [&] { judge(word.reads("BRAKES")); });
 }
 
 void Gameplay1::level16() {
-    notBuiltYet();
+    smashAlarmClock(*this, "Level16AlarmTap");
 }
 
 void Gameplay1::level17() {
-    notBuiltYet();
+    use<TrafficLight>("Level17QuickTap", "Level17GreenSignal");
 }
 
 void Gameplay1::level18() {
-    notBuiltYet();
+    judgeQuarterTurn(*this, "Level18RightAns");
 }
 
 void Gameplay1::level19() {
-    notBuiltYet();
+    auto& dial = use<Picker>(object("Level19NumberText"), numbers(0, 9));
+    dial.steppedBy("Level19PlusAlphabet", "Level19MinusAlphbet");
+    on("Level19RightAns", [&] { judge(dial.shows("0"), {.show = {5, 6}}); });
 }
 
 void Gameplay1::level20() {
-    notBuiltYet();
+    teaseToTears(*this, "Level20");
 }
 
 void Gameplay1::level21() {
-    notBuiltYet();
+    use<PullLetter>(object("Level21DragObj"), "which part of London is in Fra ce?")
+        .draggedBy("Level21OnDrag");
+    answerOn("Level21RightAns", {.show = {2}});
 }
 
 void Gameplay1::level22() {
-    notBuiltYet();
+    chooseFive(*this, "Level22RightText", "Level22RightAns");
 }
 
 void Gameplay1::level23() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level23FillBlank", "Level23DeleteAplhabet");
+    on("Level23RightAns", [&] { judge(word.reads("HUMAN") || word.reads("HUMANBEING")); });
 }
 
 void Gameplay1::level24() {
-    notBuiltYet();
+    answerOn("Level24RightAns");
 }
 
+// Every letter is right.
 void Gameplay1::level25() {
-    notBuiltYet();
+    use<Picker>(child(5).child(0), alphabet()).steppedBy("Level25PlusAlphabet", "Level25MinusAlphbet");
+    answerOn("Level25RightAns", {.show = {7}});
 }
 
 }  // namespace quillon

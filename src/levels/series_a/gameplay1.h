@@ -1,13 +1,20 @@
 #pragma once
 
+#include <string>
+
+#include "levels/props/line.h"
 #include "levels/series_a/first_series_controller.h"
 
 namespace quillon {
 
+class LoosePieces;
+
 /// Levels 1 to 25 of the first series.
-class Gameplay1 : public FirstSeriesController {
+class Gameplay1 : public FirstSeriesController, public LineKeeper {
 public:
     Gameplay1();
+
+    std::string lv14dragobjname() const override;
 
 private:
     bool buildLevel() override;
@@ -37,6 +44,8 @@ private:
     void level23();
     void level24();
     void level25();
+
+    const LoosePieces* sticks_ = nullptr;
 };
 
 }  // namespace quillon

@@ -1,5 +1,6 @@
 #include "levels/series_a/gameplay2.h"
 
+#include <array>
 #include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
@@ -15,6 +16,11 @@
 #include "levels/family/twins/pinata.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
+
+#include "engine/widgets/audio_source.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/twins/bring_near.h"
+#include "levels/family/twins/donkey_key.h"
 
 namespace quillon {
 
@@ -33,19 +39,33 @@ bool Gameplay2::buildLevel() {
 }
 
 void Gameplay2::level26() {
-    notBuiltYet();
+    bringNear(*this, "Level26", "Level26RightAns", 0.3F);
 }
 
 void Gameplay2::level27() {
-    notBuiltYet();
+    pullKeyFromDonkey(*this, object("Level27DragObj"), "Level27OnDrag", "Level27RightAns");
 }
 
 void Gameplay2::level28() {
-    notBuiltYet();
+    answerOn("Level28RightAns", {.show = {3}, .hide = {1, 2}});
+    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 150}, [this] {
+        answerAfter(0, "Level28RightAns");
+    }).rubbedBy("lv28Drag");
 }
 
+// Each animal counts once. The cat's button is off until its Zoom_rotate prop has made it big.
 void Gameplay2::level29() {
-    notBuiltYet();
+    static constexpr std::array kAnimals{"Cat", "Lion", "Buffello", "Tiger", "Cow"};
+    const Reaction answer = answerOn("Level29RightAns");
+    auto& tapped = keep(std::size_t{0});
+    int index = 2;
+    for (const std::string name : kAnimals) {
+        on("Level29Tapon" + name, [this, &tapped, &animal = child(index++), answer] {
+            node().get<AudioSource>().play();
+            animal.interactable = false;
+            if (++tapped == kAnimals.size()) answer();
+        });
+    }
 }
 
 void Gameplay2::level30() {

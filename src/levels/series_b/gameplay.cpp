@@ -4,12 +4,17 @@
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/alarm_clock.h"
 #include "levels/family/twins/broken_glass.h"
+#include "levels/family/twins/chosen_number.h"
+#include "levels/family/twins/donkey_key.h"
 #include "levels/family/twins/hidden_parrots.h"
 #include "levels/family/twins/leaking_tank.h"
 #include "levels/family/twins/missing_sign.h"
 #include "levels/family/twins/number_bubbles.h"
 #include "levels/family/twins/pinata.h"
+#include "levels/family/twins/traffic_light.h"
+#include "levels/props/ui_twist.h"
 
 namespace quillon {
 
@@ -27,6 +32,12 @@ bool Gameplay::buildLevel() {
          {29, &Self::level29}, {30, &Self::level30}});
 }
 
+void Gameplay::CompleteLevelAns() {
+    // A skip must not carry level 6's false lives into the next level.
+    if (number() == 6) hud().showLives();
+    SecondSeriesController::CompleteLevelAns();
+}
+
 void Gameplay::level1() {
     use<ShakeDetector>(kSecondSeriesShake, brokenGlass(*this, sound::kBreakingGlass));
 }
@@ -36,7 +47,7 @@ void Gameplay::level2() {
 }
 
 void Gameplay::level3() {
-    notBuiltYet();
+    answerOn("Level7RightAnswer", {.show = {6}});
 }
 
 void Gameplay::level4() {
@@ -44,19 +55,27 @@ void Gameplay::level4() {
 }
 
 void Gameplay::level5() {
-    notBuiltYet();
+    answerOn("Level11RightAnswer", {.show = {1, 6}});
 }
 
+// Whatever lives are left, the HUD shows a six beside its heart.
 void Gameplay::level6() {
-    notBuiltYet();
+    useHudAnswerButton(answerOn("Level6RightAnswer", {.show = {1}}));
+    const auto showSix = [this] {
+        hud().heartShine().hide();
+        hud().livesText().setText("6");
+    };
+    atSetUp(showSix);
+    eachFrame(showSix);
 }
 
 void Gameplay::level7() {
-    notBuiltYet();
+    chooseFive(*this, "Level13RightText", "Level13RightAnswer");
 }
 
 void Gameplay::level8() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level5FillBlank", "Level5DeleteAplhabet");
+    on("Level5RightAns", [&] { judge(word.reads("HUMANBEING"), {.show = {15}}); });
 }
 
 void Gameplay::level9() {
@@ -64,19 +83,21 @@ void Gameplay::level9() {
 }
 
 void Gameplay::level10() {
-    notBuiltYet();
+    use<TrafficLight>("Level21QuickTap", "Level21GreenSignal");
 }
 
+// Every letter is right.
 void Gameplay::level11() {
-    notBuiltYet();
+    use<Picker>(child(5).child(0), alphabet()).steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet");
+    answerOn("Level4RightAns", {.show = {7}});
 }
 
 void Gameplay::level12() {
-    notBuiltYet();
+    smashAlarmClock(*this, "Level9AlarmTap", {.show = {6}});
 }
 
 void Gameplay::level13() {
-    notBuiltYet();
+    pullKeyFromDonkey(*this, object("Level24DragObj"), "Level24OnDrag", "Level24RightAnswer");
 }
 
 void Gameplay::level14() {
@@ -91,7 +112,7 @@ void Gameplay::level15() {
 }
 
 void Gameplay::level16() {
-    notBuiltYet();
+    judgeQuarterTurn(*this, "Level10RightAnswer");
 }
 
 void Gameplay::level17() {
@@ -134,7 +155,7 @@ void Gameplay::level27() {
 }
 
 void Gameplay::level28() {
-    notBuiltYet();
+    answerOn("Level23RightAnswer");
 }
 
 // The dial starts at 1 and stops at both ends.

@@ -9,6 +9,8 @@ class Gameplay : public SecondSeriesController {
 public:
     Gameplay();
 
+    void CompleteLevelAns() override;
+
 private:
     bool buildLevel() override;
 

@@ -1,5 +1,7 @@
 #include "levels/series_b/gameplay_eight.h"
 
+#include "levels/family/mechanics/scratch_off.h"
+
 namespace quillon {
 
 Gameplayeight::Gameplayeight() : SecondSeriesController({.offers = {.ms11Cheat = {146, 151, 156, 161}}}) {}
@@ -87,7 +89,7 @@ void Gameplayeight::level163() {
 }
 
 void Gameplayeight::level164() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 400}, answerOn("Level161RightAns")).rubbedBy("lv161Drag");
 }
 
 void Gameplayeight::level165() {

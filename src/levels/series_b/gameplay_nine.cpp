@@ -1,8 +1,14 @@
 #include "levels/series_b/gameplay_nine.h"
 
 #include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/bring_near.h"
+#include "levels/family/twins/loose_pieces.h"
+#include "levels/family/twins/round_pieces.h"
+#include "levels/family/twins/three_faces.h"
 
 namespace quillon {
 
@@ -27,8 +33,10 @@ void Gameplaynine::level167() {
     answerOn("Level167RightAns");
 }
 
+// A Receiver prop takes the right piece and answers.
 void Gameplaynine::level168() {
-    notBuiltYet();
+    use<LoosePieces>("Level168OnDrag", "Level168OnDrop");
+    answerOn("Level168RightAns");
 }
 
 void Gameplaynine::level169() {
@@ -36,19 +44,24 @@ void Gameplaynine::level169() {
 }
 
 void Gameplaynine::level170() {
-    notBuiltYet();
+    auto& word = use<TypedAnswer>(child(13)).typedBy("Level170FillBlank", "Level170DeleteAplhabet");
+    on("Level170RightAns", [&] { judge(word.reads("BRAKES")); });
 }
 
 void Gameplaynine::level171() {
-    notBuiltYet();
+    use<PullLetter>(object("Level171DragObj"), "which alpha et letter makes Honey?")
+        .draggedBy("Level171OnDrag");
+    answerOn("Level171RightAns", {.show = {2}});
 }
 
 void Gameplaynine::level172() {
-    notBuiltYet();
+    use<PullLetter>(object("Level172DragObj"), "which part of London is in Fra ce?")
+        .draggedBy("Level172OnDrag");
+    answerOn("Level172RightAns", {.show = {2}});
 }
 
 void Gameplaynine::level173() {
-    notBuiltYet();
+    teaseToTears(*this, "Level173");
 }
 
 void Gameplaynine::level174() {
@@ -79,15 +92,17 @@ void Gameplaynine::level178() {
 }
 
 void Gameplaynine::level179() {
-    notBuiltYet();
+    use<DragAndSnap>(object("Level179DragStartObj"), object("Level179DragEndObj"),
+                     DragRule{.distance = 50, .snaps = true}, answerOn("Level179RightAnswer"))
+        .draggedBy("Level179OnDrag");
 }
 
 void Gameplaynine::level180() {
-    notBuiltYet();
+    dragRedOrYellow(*this, "Level180", "Level180RightAnswer");
 }
 
 void Gameplaynine::level181() {
-    notBuiltYet();
+    bringNear(*this, "Level181", "Level181RightAnswer", 1);
 }
 
 void Gameplaynine::level182() {

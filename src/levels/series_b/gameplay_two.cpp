@@ -42,7 +42,7 @@ void Gameplaytwo::level23() {
 }
 
 void Gameplaytwo::level24() {
-    notBuiltYet();
+    answerOn("Level37RightAnswer");
 }
 
 void Gameplaytwo::level26() {
@@ -78,7 +78,7 @@ void Gameplaytwo::level36() {
 }
 
 void Gameplaytwo::level37() {
-    notBuiltYet();
+    answerOn("Level38RightAnswer");
 }
 
 void Gameplaytwo::level38() {

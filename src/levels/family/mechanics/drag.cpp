@@ -25,6 +25,12 @@ void DraggedPiece::drag() {
     moveToPointer(level(), *piece_, rule_.axis);
 }
 
+void DraggedPiece::putBack() {
+    if (start_) piece_->setPosition(*std::exchange(start_, std::nullopt));
+    dragged_ = false;
+    level().engine().disownFingers();
+}
+
 void DraggedPiece::update() {
     if (succeeded_) return;
     if (level().touches().pressed() && !dragged_) start_ = piece_->position();

@@ -26,6 +26,8 @@ public:
     /// Names the handler of the piece's drag event.
     DraggedPiece& draggedBy(std::string handlerName);
     void drag();
+    /// Takes the piece out of the hand that is dragging it, and back to where it was at the press.
+    void putBack();
     bool succeeded() const { return succeeded_; }
 
     void update() override;
