@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "engine/parsing.h"
 
@@ -52,6 +53,8 @@ private:
                 value *= factor();
             } else if (accept('/')) {
                 value /= factor();
+            } else if (accept('%')) {
+                value = std::fmod(value, factor());
             } else {
                 return value;
             }
