@@ -61,7 +61,7 @@ TEST(Timing, PunishesSlowThumpsAndEarlyStarts) {
 TEST(TwoFingers, TwistTheBlockAndSpreadTheCat) {
     expectAttempts({
         {"a", 18, "twist three 90; tap 640,100", 1},
-        {"a", 18, "twist three -79; twist three -5", 1, kAnswered},
+        {"a", 18, "twist three -79; twist three -15", 1, kAnswered},
         {"b", 16, "twist 1000,100 -90", 0},
         {"a", 29, "pinch cat 100 300; tap cat; tap lion; tap buffalo; tap tiger; repeat 2 tap cow", 0},
         {"a", 29, "tap lion; tap buffalo; tap tiger; tap cow; repeat 2 pinch cat 100 210; tap cat", 0,

@@ -14,18 +14,24 @@ inline void dragRedOrYellow(LevelController& level, const std::string& prefix, s
     };
     const Reaction answer = level.answerOn(std::move(answerHandler), {.then = clearStage});
 
-    const auto piece = [&](const std::string& colour, int resultChild) -> DraggedPiece& {
+    // The pieces may be each other's targets, so it is the one dragged last that picks the result.
+    int& resultChild = level.keep(0);
+    const auto landed = [&level, &resultChild, answer] {
+        level.show({resultChild});
+        answer();
+    };
+    const auto piece = [&](const std::string& colour) -> DraggedPiece& {
         const std::string field = prefix + "Drag" + colour;
         return level.use<DragAndSnap>(level.object(field + "StartObj"), level.object(field + "EndObj"),
-                                      DragRule{.distance = 100}, [&level, answer, resultChild] {
-                                          level.show({resultChild});
-                                          answer();
-                                      });
+                                      DragRule{.distance = 100}, landed);
     };
-    level.on(prefix + "OnDrag", [&red = piece("Red", 11), &yellow = piece("Yellow", 10)](Node& dragged) {
-        if (dragged.name == "Red Round") red.drag();
-        if (dragged.name == "Yellow Round") yellow.drag();
-    });
+    level.on(prefix + "OnDrag",
+             [&red = piece("Red"), &yellow = piece("Yellow"), &resultChild](Node& dragged) {
+                 const bool isRed = dragged.name == "Red Round";
+                 if (!isRed && dragged.name != "Yellow Round") return;
+                 resultChild = isRed ? 11 : 10;
+                 (isRed ? red : yellow).drag();
+             });
 }
 
 }  // namespace quillon
