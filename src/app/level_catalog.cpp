@@ -8,6 +8,7 @@
 #include "levels/props/two_long_tap_me.h"
 #include "levels/props/two_swipe.h"
 #include "levels/props/ui_twist.h"
+#include "levels/props/ui_window.h"
 #include "levels/props/zoom_rotate.h"
 #include "levels/series_a/gameplay1.h"
 #include "levels/series_a/gameplay2.h"
@@ -47,6 +48,7 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<Receiver>("Receiver");
     catalog.add<Swipe>("Swipe");
     catalog.add<UITwist>("UITwist");
+    catalog.add<UIWindow>("UIWindow");
     catalog.add<Zoom_rotate>("Zoom_rotate");
 
     addProbes(catalog, host);

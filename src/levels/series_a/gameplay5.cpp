@@ -1,5 +1,13 @@
 #include "levels/series_a/gameplay5.h"
 
+#include "levels/family/mechanics/counted_drops.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/battery_juice.h"
+#include "levels/family/twins/seven_clicks.h"
+#include "levels/family/twins/sliding_sign.h"
+
 namespace quillon {
 
 Gameplay5::Gameplay5() : FirstSeriesController({.ms11Cheat = {101, 107, 111, 117, 121}}) {}
@@ -77,43 +85,53 @@ void Gameplay5::level115() {
 }
 
 void Gameplay5::level116() {
-    notBuiltYet();
+    use<PullLetter>(object("Level116DragObj"), "Press the button  000 times.").draggedBy("Level116OnDrag");
+    answerOn("Level116RightAns");
 }
 
+// A lucky guess does not count: the four chicks in front must have been moved.
 void Gameplay5::level117() {
-    notBuiltYet();
+    auto& pieces = use<CountedDrops>().movedBy("Level117OnDrag", "Level117OnDrop");
+    auto& dial = use<Picker>(object("Level117NumberText"), numbers(0, 9));
+    dial.steppedBy("Level117PlusAlphabet", "Level117MinusAlphbet");
+    on("Level117RightAns", [&] { judge(dial.shows("5") && pieces.count() >= 4); });
 }
 
 void Gameplay5::level118() {
-    notBuiltYet();
+    on("Level118ClickCounter",
+       sevenClicks(*this, object("Level118QuestionText"), answerOn("Level118RightAns")));
 }
 
 void Gameplay5::level119() {
-    notBuiltYet();
+    answerOn("Level119RightAns");
 }
 
+// The `Swipe` prop opens the curtains.
 void Gameplay5::level120() {
-    notBuiltYet();
+    answerOn("Level120RightAns");
 }
 
+// The `Zoom_rotate` prop on the man calls the handler.
 void Gameplay5::level121() {
-    notBuiltYet();
+    answerOn("Level121RightAns", {.then = [this] { child(2).child(0).show(); }});
 }
 
 void Gameplay5::level122() {
-    notBuiltYet();
+    on("Level122RightAns", batteryJuice(*this));
 }
 
 void Gameplay5::level123() {
-    notBuiltYet();
+    on("Level123DragArrow", slidingSign(*this, object("Level123DragStartObj")));
+    answerOn("Level123RightAns");
 }
 
 void Gameplay5::level124() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level124FillBlank", "Level124DeleteAplhabet");
+    on("Level124RightAns", [&] { judge(typed.reads("COFFEE")); });
 }
 
 void Gameplay5::level125() {
-    notBuiltYet();
+    answerOn("Level125RightAns", {.show = {5}});
 }
 
 }  // namespace quillon

@@ -1,5 +1,19 @@
 #include "levels/series_a/gameplay6.h"
 
+#include "levels/family/mechanics/compass_turn.h"
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/turn_over.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/cake_left.h"
+#include "levels/family/twins/four_wheels.h"
+#include "levels/family/twins/price_tag.h"
+#include "levels/family/twins/sash_window.h"
+#include "levels/family/twins/scared_elephant.h"
+#include "levels/family/twins/sea_bed_photo.h"
+#include "levels/family/twins/two_hands.h"
+#include "levels/family/twins/vegetable_soup.h"
+
 namespace quillon {
 
 Gameplay6::Gameplay6() : FirstSeriesController({.ms11Cheat = {127, 131, 137, 141, 147}}) {}
@@ -17,79 +31,105 @@ bool Gameplay6::buildLevel() {
 }
 
 void Gameplay6::level126() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, 1, "Level126RightAns");
 }
 
 void Gameplay6::level127() {
-    notBuiltYet();
+    use<CompassTurn>(child(1), answerOn("Level127RightAns"));
 }
 
 void Gameplay6::level128() {
-    notBuiltYet();
+    const DragRule rule{.distance = 20, .axis = Axis::Horizontal, .snaps = true, .returns = false};
+    use<DragAndSnap>(object("Level128DragStartObj"), object("Level128DragEndObj"), rule,
+                     answerOn("Level128RightAns"))
+        .draggedBy("Level128DragArrow");
 }
 
+// A vegetable counts from far away, so it then hops into the pot, which its anchors are measured from.
 void Gameplay6::level129() {
-    notBuiltYet();
+    const auto hopIn = [this](const Node& vegetable) {
+        const auto place = [](Layout& layout, Vec2 corners) {
+            layout.offset = corners;
+            layout.extent = {};
+        };
+        if (vegetable.name == "Pateto") place(child(2).layout, {-960, -145});
+        if (vegetable.name == "Carett") place(child(5).layout, {-1400, -25});
+    };
+    const SoupRule rule{.tomato = object("Level129DragObjStart"),
+                        .pot = object("Level129DragObjEnd"),
+                        .distance = 400,
+                        .added = hopIn};
+    use<VegetableSoup>(rule, answerOn("Level129RightAns")).draggedBy("Level129DragObj");
 }
 
 void Gameplay6::level130() {
-    notBuiltYet();
+    on("Level130RightAns", seaBedPhoto(*this, "SnapHuman130"));
 }
 
 void Gameplay6::level131() {
-    notBuiltYet();
+    on("OnLevel131RightFingerDown", [this] { isDragR = true; });
+    on("OnLevel131RightFingerUp", [this] { isDragR = false; });
+    sashWindow(*this, isDragR, "Level131RightAns");
 }
 
 void Gameplay6::level132() {
-    notBuiltYet();
+    const DragRule rule{.distance = 50, .snaps = true};
+    use<DragAndSnap>(object("Level132DragStart"), object("Level132DragEnd"), rule,
+                     answerOn("Level132RightAns"))
+        .draggedBy("Level132DragObj");
 }
 
 void Gameplay6::level133() {
-    notBuiltYet();
+    answerOn("Level133RightAns");
 }
 
 void Gameplay6::level134() {
-    notBuiltYet();
+    scaredElephant(*this, object("Level134DragStart"), object("Level134DragEnd"), "Level134RightAns")
+        .draggedBy("Level134DragObj");
 }
 
 void Gameplay6::level135() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level135FillBlank", "Level135DeleteAplhabet");
+    on("Level135RightAns", [&] { judge(typed.reads("2000")); });
 }
 
 void Gameplay6::level136() {
-    notBuiltYet();
+    const DragRule rule{.distance = 30, .snaps = true};
+    use<DragAndSnap>(object("Level136DragStartObj"), object("Level136DragEndObj"), rule,
+                     answerOn("Level136RightAns"))
+        .draggedBy("Level136DragArrow");
 }
 
 void Gameplay6::level137() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 1.2F, "Level137RightAns");
 }
 
 void Gameplay6::level138() {
-    notBuiltYet();
+    fourWheels(*this, "Level138DragCrcl", "Level138RightAns");
 }
 
 void Gameplay6::level139() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 1, "Level139RightAns");
 }
 
 void Gameplay6::level140() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 0.2F, "Level140RightAns");
 }
 
 void Gameplay6::level141() {
-    notBuiltYet();
+    on("Level141DragObj", priceTag(*this, object("Level141DragObjStart"), answerOn("Level141RightAns")));
 }
 
 void Gameplay6::level142() {
-    notBuiltYet();
+    twoHands(*this, "Level142TapHand", answerOn("Level142RightAns"));
 }
 
 void Gameplay6::level143() {
-    notBuiltYet();
+    use<CakeLeft>(object("Level143DragObjStart"), answerOn("Level143RightAns")).draggedBy("Level143DragObj");
 }
 
 void Gameplay6::level144() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 200}, answerOn("Level144RightAns")).rubbedBy("lv144Drag");
 }
 
 void Gameplay6::level145() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "levels/props/ui_window.h"
 #include "levels/series_a/first_series_controller.h"
 
 namespace quillon {
 
 /// Levels 126 to 150 of the first series.
-class Gameplay6 : public FirstSeriesController {
+class Gameplay6 : public FirstSeriesController, public WindowCatch {
 public:
     Gameplay6();
 

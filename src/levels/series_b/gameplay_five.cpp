@@ -1,5 +1,8 @@
 #include "levels/series_b/gameplay_five.h"
 
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/twins/scared_elephant.h"
+
 namespace quillon {
 
 GameplayFive::GameplayFive() : SecondSeriesController({.offers = {.ms11Cheat = {91, 96, 102, 107}}}) {}
@@ -28,7 +31,7 @@ void GameplayFive::level88() {
 }
 
 void GameplayFive::level89() {
-    notBuiltYet();
+    answerOn("Level105RightAns");
 }
 
 void GameplayFive::level90() {
@@ -92,11 +95,14 @@ void GameplayFive::level108() {
 }
 
 void GameplayFive::level109() {
-    notBuiltYet();
+    scaredElephant(*this, object("Level96DragStart"), object("Level96DragEnd"), "Level106RightAns")
+        .draggedBy("Level96DragObj");
 }
 
 void GameplayFive::level112() {
-    notBuiltYet();
+    const DragRule rule{.distance = 50, .snaps = true};
+    use<DragAndSnap>(object("Level96DragStart"), object("Level96DragEnd"), rule, answerOn("Level103RightAns"))
+        .draggedBy("Level96DragObj");
 }
 
 }  // namespace quillon

@@ -1,14 +1,17 @@
 #include "levels/series_b/gameplay_nine.h"
 
+#include "levels/family/mechanics/counted_drops.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
 #include "levels/family/twins/loose_pieces.h"
 #include "levels/family/twins/round_pieces.h"
 #include "levels/family/twins/three_faces.h"
+#include "levels/family/twins/seven_clicks.h"
 
 namespace quillon {
 
@@ -126,15 +129,21 @@ void Gameplaynine::level184() {
 }
 
 void Gameplaynine::level185() {
-    notBuiltYet();
+    use<PullLetter>(object("Level185DragObj"), "Press the button  000 times.").draggedBy("Level185OnDrag");
+    answerOn("Level185RightAns");
 }
 
+// A lucky guess does not count: all five hiding places must have been moved.
 void Gameplaynine::level186() {
-    notBuiltYet();
+    auto& pieces = use<CountedDrops>().movedBy("Level186OnDrag", "Level186OnDrop");
+    auto& dial = use<Picker>(object("Level186NumberText"), numbers(0, 9));
+    dial.steppedBy("Level186PlusAlphabet", "Level186MinusAlphbet");
+    on("Level186RightAns", [&] { judge(dial.shows("5") && pieces.count() == 5); });
 }
 
 void Gameplaynine::level187() {
-    notBuiltYet();
+    on("Level187ClickCounter",
+       sevenClicks(*this, object("Level187QuestionText"), answerOn("Level187RightAns")));
 }
 
 void Gameplaynine::level188() {

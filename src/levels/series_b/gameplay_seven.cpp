@@ -1,5 +1,12 @@
 #include "levels/series_b/gameplay_seven.h"
 
+#include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/turn_over.h"
+#include "levels/family/twins/cake_left.h"
+#include "levels/family/twins/price_tag.h"
+#include "levels/family/twins/two_hands.h"
+#include "levels/family/twins/vegetable_soup.h"
+
 namespace quillon {
 
 Gameplayseven::Gameplayseven() : SecondSeriesController({.offers = {.ms11Cheat = {131, 136, 141}}}) {}
@@ -15,11 +22,13 @@ bool Gameplayseven::buildLevel() {
 }
 
 void Gameplayseven::level119() {
-    notBuiltYet();
+    const SoupRule rule{
+        .tomato = object("LevelDragObjStart"), .pot = object("LevelDragObjEnd"), .distance = 100};
+    use<VegetableSoup>(rule, answerOn("Level132RightAns")).draggedBy("Leleve133DragObj");
 }
 
 void Gameplayseven::level127() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 0.2F, "Level130RightAns");
 }
 
 void Gameplayseven::level128() {
@@ -27,19 +36,19 @@ void Gameplayseven::level128() {
 }
 
 void Gameplayseven::level129() {
-    notBuiltYet();
+    on("LevelDragObj", priceTag(*this, object("LevelDragObjStart"), answerOn("Level127RightAns")));
 }
 
 void Gameplayseven::level130() {
-    notBuiltYet();
+    twoHands(*this, "Level1126TapHand", answerOn("Level126RightAns"));
 }
 
 void Gameplayseven::level131() {
-    notBuiltYet();
+    use<CakeLeft>(object("LevelDragObjStart"), answerOn("Level131RightAns")).draggedBy("LevelDragObj");
 }
 
 void Gameplayseven::level132() {
-    notBuiltYet();
+    use<ScratchOff>(ScratchRule{.margin = 200}, answerOn("Level135RightAns")).rubbedBy("lv135Drage");
 }
 
 void Gameplayseven::level133() {

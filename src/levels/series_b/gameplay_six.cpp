@@ -1,5 +1,15 @@
 #include "levels/series_b/gameplay_six.h"
 
+#include "levels/family/mechanics/compass_turn.h"
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/turn_over.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/battery_juice.h"
+#include "levels/family/twins/four_wheels.h"
+#include "levels/family/twins/sash_window.h"
+#include "levels/family/twins/sea_bed_photo.h"
+#include "levels/family/twins/sliding_sign.h"
+
 namespace quillon {
 
 GameplaySix::GameplaySix() : SecondSeriesController({.offers = {.ms11Cheat = {115, 121, 126}}}) {}
@@ -44,63 +54,74 @@ void GameplaySix::level101() {
 }
 
 void GameplaySix::level110() {
-    notBuiltYet();
+    use<CompassTurn>(child(1), answerOn("Level117RightAns"));
 }
 
 void GameplaySix::level111() {
-    notBuiltYet();
+    on("OnRightFingerDown", [this] { isDragR = true; });
+    on("OnRightFingerUp", [this] { isDragR = false; });
+    sashWindow(*this, isDragR, "Level107RightAns");
 }
 
 void GameplaySix::level113() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, 1, "Level108RightAns");
 }
 
 void GameplaySix::level114() {
-    notBuiltYet();
+    answerOn("Level109RightAns");
 }
 
 void GameplaySix::level115() {
-    notBuiltYet();
+    on("Level124RightAns", batteryJuice(*this));
 }
 
 void GameplaySix::level116() {
-    notBuiltYet();
+    answerOn("Level120RightAns", {.show = {5}});
 }
 
 void GameplaySix::level117() {
-    notBuiltYet();
+    on("Level118DragArrow", slidingSign(*this, object("Level118DragStartObj")));
+    answerOn("Level121RightAns");
 }
 
 void GameplaySix::level118() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level123FillBlank", "Level123DeleteAplhabet");
+    on("Level123RightAns", [&] { judge(typed.reads("COFFEE")); });
 }
 
 void GameplaySix::level120() {
-    notBuiltYet();
+    on("Level110RightAns", seaBedPhoto(*this, "SnapHuman110"));
 }
 
 void GameplaySix::level121() {
-    notBuiltYet();
+    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level115FillBlank", "Level115DeleteAplhabet");
+    on("Level115RightAns", [&] { judge(typed.reads("2000")); });
 }
 
 void GameplaySix::level122() {
-    notBuiltYet();
+    const DragRule rule{.distance = 20, .axis = Axis::Horizontal, .snaps = true, .returns = false};
+    use<DragAndSnap>(object("Level118DragStartObj"), object("LevelDragEndObj"), rule,
+                     answerOn("Level118RightAns"))
+        .draggedBy("Level118DragArrow");
 }
 
 void GameplaySix::level123() {
-    notBuiltYet();
+    const DragRule rule{.distance = 30, .snaps = true};
+    use<DragAndSnap>(object("Level118DragStartObj"), object("LevelDragEndObj"), rule,
+                     answerOn("Level122RightAns"))
+        .draggedBy("Level118DragArrow");
 }
 
 void GameplaySix::level124() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 1.2F, "Level116RightAns");
 }
 
 void GameplaySix::level125() {
-    notBuiltYet();
+    fourWheels(*this, "Level119DragCrcl", "Level119RightAns");
 }
 
 void GameplaySix::level126() {
-    notBuiltYet();
+    answerWhenTurned(*this, Orientation::FaceDown, 1, "Level125RightAns");
 }
 
 }  // namespace quillon

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "levels/props/ui_window.h"
 #include "levels/series_b/second_series_controller.h"
 
 namespace quillon {
 
 /// Levels 98 to 101, 110 to 111, 113 to 118 and 120 to 126 of the second series.
-class GameplaySix : public SecondSeriesController {
+class GameplaySix : public SecondSeriesController, public WindowCatch {
 public:
     GameplaySix();
 

@@ -5,6 +5,7 @@
 #include "levels/family/mechanics/long_press.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/turn_counter.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/paw_scanner.h"
@@ -57,8 +58,31 @@ void Gameplaythree::level51() {
         .draggedBy("Level59OnDrag");
 }
 
+// The screw comes out by stages as the phone turns anticlockwise; after two whole turns the box opens.
 void Gameplaythree::level52() {
-    notBuiltYet();
+    constexpr float kFirstStageSeconds = 1.5F;
+    constexpr float kOpeningSeconds = 3;
+    const auto screw = fields().pictures("Screw");
+    auto& turn = keep(TurnCounter(device().heading()));
+    answerOn("Level49RightAnswer", {.sound = sound::kNone, .then = [this, open = picture("openBox")] {
+                                        child(1).setPicture(open);
+                                    }});
+    on("OnBoxRotate", [this, &turn, screw] {
+        if (turn.degrees() <= kFullTurnDegrees / 2) child(1).setPicture(screw.at(0));
+    });
+    eachFrame([this, &turn, screw] {
+        turn.follow(device().heading());
+        const float turns = turn.degrees() / kFullTurnDegrees;
+        if (turns > 2) {
+            child(1).setPicture(screw.at(3));
+            cue("unscrewed");
+            answerAfter(kOpeningSeconds, "Level49RightAnswer");
+        } else if (turns > 0.5F) {
+            child(1).setPicture(screw.at(turns > 1 ? 2 : 1));
+        } else if (turns > 0) {
+            invoke("OnBoxRotate", kFirstStageSeconds);
+        }
+    });
 }
 
 void Gameplaythree::level53() {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <utility>
+
+#include "levels/family/level_controller.h"
+#include "levels/family/mechanics/turn_counter.h"
+
+namespace quillon {
+
+/// One whole turn of the phone, anticlockwise like a plate on a table. The dial fills as it goes round.
+class CompassTurn : public Mechanic {
+public:
+    CompassTurn(LevelController& level, Node& dial, Reaction turned)
+        : Mechanic(level), dial_(dial), turn_(level.device().heading()), turned_(std::move(turned)) {}
+
+    void update() override {
+        // A compass in a steady hand wanders this much.
+        constexpr float kJitterDegrees = 10;
+        if (level().modalOpen()) return;
+        turn_.follow(level().device().heading());
+
+        const float degrees = turn_.degrees();
+        dial_->look.radialFill = degrees > kJitterDegrees ? std::min(degrees / kFullTurnDegrees, 1.0F) : 0;
+        if (degrees > kFullTurnDegrees) turned_();
+    }
+
+private:
+    Ref<Node> dial_;
+    TurnCounter turn_;
+    Reaction turned_;
+};
+
+}  // namespace quillon
