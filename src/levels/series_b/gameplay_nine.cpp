@@ -5,6 +5,7 @@
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
