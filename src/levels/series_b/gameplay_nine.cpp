@@ -4,15 +4,13 @@
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
-#include "levels/family/mechanics/pull_letter.h"
-#include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
 #include "levels/family/twins/loose_pieces.h"
 #include "levels/family/twins/round_pieces.h"
-#include "levels/family/twins/three_faces.h"
 #include "levels/family/twins/seven_clicks.h"
+#include "levels/family/twins/three_faces.h"
 
 namespace quillon {
 
