@@ -1,11 +1,15 @@
 #include "levels/series_a/gameplay2.h"
 
 #include <array>
+
+#include "engine/widgets/audio_source.h"
 #include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/bring_near.h"
 #include "levels/family/twins/candy_letters.h"
+#include "levels/family/twins/donkey_key.h"
 #include "levels/family/twins/hidden_parrots.h"
 #include "levels/family/twins/leaking_tank.h"
 #include "levels/family/twins/low_tide.h"
@@ -16,11 +20,6 @@
 #include "levels/family/twins/pinata.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
-
-#include "engine/widgets/audio_source.h"
-#include "levels/family/mechanics/scratch_off.h"
-#include "levels/family/twins/bring_near.h"
-#include "levels/family/twins/donkey_key.h"
 
 namespace quillon {
 
