@@ -13,6 +13,7 @@ TEST(Pinata, FallsAtTheThirdStrokeAcrossItsRope) {
     expectAttempts({
         {"a", 33, "repeat 2 drag 540,440 740,440", 0},
         {"a", 33, "repeat 3 drag 500,440 600,440", 0},
+        {"a", 33, "drag 610,380 670,380; tap pinata-body", 1},
         {"b", 20, "repeat 2 drag 540,440 740,440; drag 740,440 540,400", 0, kAnswered},
     });
 }
