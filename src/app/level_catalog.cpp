@@ -1,10 +1,14 @@
 #include "app/level_catalog.h"
 
+#include "levels/props/false_piece.h"
 #include "levels/props/follows_finger.h"
 #include "levels/props/line.h"
+#include "levels/props/pinch.h"
 #include "levels/props/probes.h"
 #include "levels/props/receiver.h"
+#include "levels/props/spray_press.h"
 #include "levels/props/swipe.h"
+#include "levels/props/swipe_up.h"
 #include "levels/props/two_long_tap_me.h"
 #include "levels/props/two_swipe.h"
 #include "levels/props/ui_twist.h"
@@ -46,6 +50,11 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<FollowsFinger>("FollowsFinger");
     catalog.add<Line>("Line");
     catalog.add<Receiver>("Receiver");
+    catalog.add<FalsePiece>("FalsePiece");
+    catalog.add<PinchMe>("PinchMe");
+    catalog.add<SprayPress>("SprayPress");
+    catalog.add<SwipeUp>("SwipeUp");
+    catalog.add<UIPinch>("UIPinch");
     catalog.add<Swipe>("Swipe");
     catalog.add<UITwist>("UITwist");
     catalog.add<UIWindow>("UIWindow");

@@ -38,6 +38,7 @@ private:
     HeadlessGame& game_;
     Player player_;
     std::map<std::string, Command> commands_;
+    std::string remembered_;
     /// Where the command under way adds to its answer.
     nlohmann::json* answer_ = nullptr;
 };

@@ -197,6 +197,14 @@ void Player::await(std::string_view description) {
     find(description);
 }
 
+void Player::awaitChange(std::string_view description) {
+    const std::string before = find(description).text();
+    for (int step = 0; find(description).text() == before; ++step) {
+        if (step == kPatienceSteps) throw std::runtime_error("it stays " + quoted(before));
+        game_.step();
+    }
+}
+
 void Player::declineOffer() {
     if (!see("Ms3Cheat") && !see("Ms11Cheat")) return;
     await("offer-decline");

@@ -40,6 +40,8 @@ public:
     void turn(float degrees);
     /// Steps until the object can be seen; throws if that takes too long.
     void await(std::string_view description);
+    /// Steps until its text is another; throws if that takes too long.
+    void awaitChange(std::string_view description);
     /// Declines the hint-pack offer with which some levels start, if there is one.
     void declineOffer();
 

@@ -37,6 +37,14 @@ void Interpreter::addShorthands() {
     commands_["type"] = [&player](Arguments& given) {
         return [&player, text = given.word()] { player.type(text); };
     };
+    commands_["remember"] = [this](Arguments& given) {
+        return [this, name = given.word()] { remembered_ = player_.find(name).text(); };
+    };
+    commands_["type-remembered"] = [this](Arguments&) { return [this] { player_.type(remembered_); }; };
+    commands_["tap-weekday"] = [this](Arguments&) {
+        return
+            [this] { player_.tap(player_.locate(formatTime(game_.engine().platform().clock.now(), "%A"))); };
+    };
     commands_["drag"] = [=, &player](Arguments& given) {
         std::vector<Vec2> path{place(given), place(given)};
         while (!given.empty()) path.push_back(place(given));
@@ -84,6 +92,9 @@ void Interpreter::addShorthands() {
     };
     commands_["await"] = [&player](Arguments& given) {
         return [&player, name = given.word()] { player.await(name); };
+    };
+    commands_["await-change"] = [&player](Arguments& given) {
+        return [&player, name = given.word()] { player.awaitChange(name); };
     };
     commands_["decline-offer"] = [&player](Arguments&) { return [&player] { player.declineOffer(); }; };
     commands_["repeat"] = [this](Arguments& given) {

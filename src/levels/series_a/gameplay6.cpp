@@ -5,14 +5,18 @@
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/ants.h"
 #include "levels/family/twins/cake_left.h"
 #include "levels/family/twins/four_wheels.h"
 #include "levels/family/twins/price_tag.h"
 #include "levels/family/twins/sash_window.h"
 #include "levels/family/twins/scared_elephant.h"
 #include "levels/family/twins/sea_bed_photo.h"
+#include "levels/family/twins/three_finds.h"
 #include "levels/family/twins/two_hands.h"
+#include "levels/family/twins/vampire.h"
 #include "levels/family/twins/vegetable_soup.h"
+#include "levels/family/twins/weekday_slider.h"
 
 namespace quillon {
 
@@ -133,27 +137,28 @@ void Gameplay6::level144() {
 }
 
 void Gameplay6::level145() {
-    notBuiltYet();
+    smallAntsFirst(*this, "Level145AntTapped", answerOn("Level145RightAns"));
 }
 
 void Gameplay6::level146() {
-    notBuiltYet();
+    auto& password = use<TypedAnswer>(child(1)).typedBy("Level146FillBlank", "Level146DeleteAplhabet");
+    on("Level146RightAns", [&] { judge(password.reads("ACWLVQHD")); });
 }
 
 void Gameplay6::level147() {
-    notBuiltYet();
+    threeFinds(*this, "Level147BtnTapDown", "Level147RightAns");
 }
 
 void Gameplay6::level148() {
-    notBuiltYet();
+    answerOn("Level148RightAns");
 }
 
 void Gameplay6::level149() {
-    notBuiltYet();
+    vampireAtDawn(*this, "Level149RightAns");
 }
 
 void Gameplay6::level150() {
-    notBuiltYet();
+    weekdaySlider(*this, "Level150RightDay", answerOn("Level150RightAns"));
 }
 
 }  // namespace quillon

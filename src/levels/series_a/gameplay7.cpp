@@ -1,5 +1,22 @@
 #include "levels/series_a/gameplay7.h"
 
+#include <optional>
+#include <string>
+
+#include "levels/family/mechanics/closing_scene.h"
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/orientation_check.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/anchor_rope.h"
+#include "levels/family/twins/burning_grass.h"
+#include "levels/family/twins/finale.h"
+#include "levels/family/twins/star_rating.h"
+#include "levels/family/twins/wishes.h"
+#include "platform/store.h"
+#include "shell/keys.h"
+
 namespace quillon {
 
 Gameplay7::Gameplay7() : FirstSeriesController({.ms11Cheat = {151, 157, 161}}) {}
@@ -23,64 +40,102 @@ bool Gameplay7::buildLevel() {
                             {165, &Self::level165}});
 }
 
+// The HUD freezes and hides the countdown here, and the answer is its text.
 void Gameplay7::level151() {
-    notBuiltYet();
+    const auto frozen = [this] { return store().getString(key::kCountdownText); };
+    amendExplanation([frozen](Explanation& explanation) { explanation.text = frozen(); });
+
+    // Closing the pause screen or a hint ticks the countdown once, which can change what it has just shown.
+    auto& lastShown = keep(std::optional<std::string>{});
+    eachFrame([this, frozen, &lastShown] {
+        if (modalOpen()) lastShown = frozen();
+    });
+
+    auto& time = use<TypedAnswer>(child(15)).typedBy("Level151FillBlank", "Level151DeleteAplhabet");
+    on("Level151RightAns", [&, frozen] { judge(time.reads(frozen()) || time.text() == lastShown); });
 }
 
 void Gameplay7::level152() {
-    notBuiltYet();
+    answerOn("Level152RightAns");
 }
 
 void Gameplay7::level153() {
-    notBuiltYet();
+    const Reaction flees =
+        answerAfterScene(*this, "Level153RightAns", {.seconds = 2, .cue = "SharkMove", .locksCanvas = true});
+    use<DragAndSnap>(object("Level153DragObjStart"), object("Level153DragObjEnd"),
+                     DragRule{.distance = 100, .snaps = true, .returns = false}, flees)
+        .draggedBy("Level153DragObj");
 }
 
 void Gameplay7::level154() {
-    notBuiltYet();
+    colourWishes(*this, "Level154TapColor", answerOn("Level154RightAns"));
 }
 
 void Gameplay7::level155() {
-    notBuiltYet();
+    use<OrientationCheck>(Postures{{Orientation::LandscapeLeft}},
+                          answerAfterScene(*this, "Level155RightAns", {.seconds = 1}));
 }
 
 void Gameplay7::level156() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 45));
+    dial.steppedBy("Level156PlusAlphabet", "Level156MinusAlphbet");
+    on("Level156RightAns", [&] { judge(dial.shows("40")); });
 }
 
 void Gameplay7::level157() {
-    notBuiltYet();
+    use<DragAndSnap>(object("Level157DragObjStart"), object("Level157DragObjEnd"),
+                     DragRule{.distance = 50, .snaps = true}, answerOn("Level157RightAns"))
+        .draggedBy("Level157DragObj");
 }
 
 void Gameplay7::level158() {
-    notBuiltYet();
+    starRating(*this, {.tap = "Level158TapAns", .hideNotice = "Level158Notify", .right = "Level158RightAns"});
 }
 
 void Gameplay7::level159() {
-    notBuiltYet();
+    auto& point = use<DragAndSnap>(object("Level159DragObjStart"), object("Level159DragObjEnd"),
+                                   DragRule{.distance = 20, .snaps = true}, [this] { cue("placed"); })
+                      .draggedBy("Level159DragObj");
+    on("Level159RightAns", [&] { judge(point.succeeded()); });
 }
 
 void Gameplay7::level160() {
-    notBuiltYet();
+    use<DragAndSnap>(object("Level160DragObjStart"), object("Level160DragObjEnd"),
+                     DragRule{.distance = 70, .axis = Axis::Vertical, .snaps = true},
+                     answerOn("Level160RightAns"))
+        .draggedBy("Level160DragObj");
 }
 
 void Gameplay7::level161() {
-    notBuiltYet();
+    use<DragAndSnap>(object("Level161DragObjStart"), object("Level161DragObjEnd"),
+                     DragRule{.distance = 100, .snaps = true},
+                     burningGrass(*this, "Level161BurnGrass", "Level161RightAns"))
+        .draggedBy("Level161DragObj");
 }
 
 void Gameplay7::level162() {
-    notBuiltYet();
+    anchorRope(*this, "Level162RightAns");
 }
 
 void Gameplay7::level163() {
-    notBuiltYet();
+    using enum Orientation;
+    use<OrientationCheck>(Postures{{Portrait, LandscapeRight}},
+                          answerAfterScene(*this, "Level163RightAns", {.seconds = 1}));
 }
 
 void Gameplay7::level164() {
-    notBuiltYet();
+    using enum Orientation;
+    use<OrientationCheck>(
+        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
+        answerAfterScene(*this, "Level164RightAns", {.seconds = 1, .cue = "BallFallRight"}));
 }
 
+// The last bottle takes a shake twice as hard as the first one did.
 void Gameplay7::level165() {
-    notBuiltYet();
+    atSetUp([this] { hud().finalConfetti().hide(); });
+    const Reaction party = poppedCork(*this, [this] { hud().finalConfetti().show(); });
+    on("Level165testeditor", party);
+    use<ShakeDetector>(ShakeRule{.threshold = 4}, party);
 }
 
 }  // namespace quillon

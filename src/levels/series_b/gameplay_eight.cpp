@@ -1,6 +1,16 @@
 #include "levels/series_b/gameplay_eight.h"
 
+#include "levels/family/mechanics/closing_scene.h"
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/holds.h"
+#include "levels/family/mechanics/orientation_check.h"
+#include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/shake.h"
+#include "levels/family/twins/anchor_rope.h"
+#include "levels/family/twins/burning_grass.h"
+#include "levels/family/twins/finale.h"
+#include "levels/family/twins/star_rating.h"
 
 namespace quillon {
 
@@ -16,76 +26,176 @@ bool Gameplayeight::buildLevel() {
          {162, &Self::level162}, {163, &Self::level163}, {164, &Self::level164}, {165, &Self::level165}});
 }
 
+void Gameplayeight::sprayCan(bool& pressed, std::string rightHandler) {
+    on("LevelDragObj", [this, &can = object("LevelDragObjStart")] {
+        if (!solved()) moveToPointer(*this, can, Axis::Vertical);
+    });
+    const Reaction sprayed = answerAfterScene(*this, std::move(rightHandler), {.seconds = 1});
+    eachFrame([this, &pressed, sprayed, result = picture("openChamp")] {
+        if (!std::exchange(pressed, false)) return;
+        child(2).setPicture(result);
+        sprayed();
+    });
+}
+
 void Gameplayeight::level146() {
-    notBuiltYet();
+    use<OrientationCheck>(Postures{{Orientation::LandscapeLeft}},
+                          answerAfterScene(*this, "Level151RightAns", {.seconds = 1}));
 }
 
 void Gameplayeight::level147() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 45));
+    dial.steppedBy("Level147PlusAlphabet", "Level147MinusAlphbet");
+    on("Level147RightAns", [&] { judge(dial.shows("40")); });
 }
 
 void Gameplayeight::level148() {
-    notBuiltYet();
+    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                     DragRule{.distance = 30, .snaps = true},
+                     answerAfterScene(*this, "Level150RightAns", {.seconds = 0}))
+        .draggedBy("LevelDragObj");
 }
 
+// The glass goes to its place, and the juice flows once the phone is upright.
 void Gameplayeight::level149() {
-    notBuiltYet();
+    auto& placing = use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                                     DragRule{.distance = 200, .snaps = true, .returns = false},
+                                     [this] { cue("placed"); })
+                        .draggedBy("LevelDragObj");
+    const Reaction poured = answerAfterScene(*this, "Level146RightAns", {.seconds = 0.5F});
+    eachFrame([this, &placing, &glass = object("LevelDragObjStart"), poured] {
+        if (!placing.succeeded() || device().orientation() != Orientation::Portrait) return;
+        glass.hide();
+        show({4});
+        poured();
+    });
 }
 
 void Gameplayeight::level150() {
-    notBuiltYet();
+    // Not at once, or two fingers that land together would also leave the level.
+    const Reaction covered = answerAfterScene(*this, "Level155RightAns", {.seconds = 0}, {.show = {3, 4}});
+    use<Holds>(Holds::LettingGo::IsFree, covered)
+        .button("level155AKWDown", "level155AKWUp")
+        .button("level155DRDown", "level155DRUp");
 }
 
 void Gameplayeight::level151() {
-    notBuiltYet();
+    starRating(*this, {.tap = "Level149TapAns", .hideNotice = "Level149Noti", .right = "Level149RightAns"});
 }
 
 void Gameplayeight::level152() {
-    notBuiltYet();
+    auto& point = use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                                   DragRule{.distance = 20, .snaps = true}, [this] { cue("placed"); })
+                      .draggedBy("LevelDragObj");
+    on("Level148RightAns", [&] { judge(point.succeeded()); });
 }
 
+// Two things to press, with any time between. The second press must not also leave the level.
 void Gameplayeight::level153() {
-    notBuiltYet();
+    bool& first = keep(false);
+    bool& second = keep(false);
+    on("ApointerDown", [&first] { first = true; });
+    on("PospointerDown", [&second] { second = true; });
+    const Reaction joined = answerAfterScene(*this, "Level159RightAns", {.seconds = 0}, {.show = {5, 6}});
+    eachFrame([&first, &second, joined] {
+        if (first && second) joined();
+    });
 }
 
 void Gameplayeight::level154() {
-    notBuiltYet();
+    sprayCan(isSwipeDone, "Level152RightAns");
 }
 
+// Any two of the four muddy animals, which lie under child 0.
 void Gameplayeight::level155() {
-    notBuiltYet();
+    constexpr int kWanted = 2;
+    int& tapped = keep(0);
+    on("Level154TapObj", [&tapped](Node& animal) {
+        if (std::exchange(animal.interactable, false)) ++tapped;
+    });
+    const auto wash = [this] {
+        for (Node* animal : child(0).paintOrder()) animal->look.picture.tint = kWhite;
+    };
+    eachFrame([&tapped, found = answerOn("Level163RightAns", {.then = wash})] {
+        if (tapped >= kWanted) found();
+    });
 }
 
 void Gameplayeight::level156() {
-    notBuiltYet();
+    sprayCan(isBugDead, "Level153RightAns");
 }
 
 void Gameplayeight::level157() {
-    notBuiltYet();
+    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                     DragRule{.distance = 70, .axis = Axis::Vertical, .snaps = true},
+                     answerOn("Level154RightAns"))
+        .draggedBy("LevelDragObj");
 }
 
 void Gameplayeight::level158() {
-    notBuiltYet();
+    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                     DragRule{.distance = 100, .snaps = true},
+                     burningGrass(*this, "Level156BurnGrass", "Level156RightAns"))
+        .draggedBy("LevelDragObj");
 }
 
+// The bulb fits only once the holder has been slid into place.
 void Gameplayeight::level159() {
-    notBuiltYet();
+    constexpr float kSnapUnits = 70;
+    const DragRule sideways{
+        .distance = kSnapUnits, .axis = Axis::Horizontal, .snaps = true, .returns = false};
+    auto& holder =
+        use<DragAndSnap>(node().named("Holder"), object("HolderEnd"), sideways, [this] { cue("wired"); });
+    auto& bulb = keep(Ref<Node>{});
+    on("Level157DragObj", [this, &holder, &bulb](Node& piece) {
+        if (solved()) return;
+        bulb = piece.name == "Bulb" ? &piece : nullptr;
+        if (bulb) moveToPointer(*this, piece);
+        if (piece.name == "Holder") holder.drag();
+    });
+    const Reaction lit = answerAfterScene(*this, "Level157RightAns", {.seconds = 1});
+    eachFrame([this, &holder, &bulb, &socket = object("BulbEnd"), lit] {
+        if (!touches().released() || !bulb || !holder.succeeded() || distance(*bulb, socket) >= kSnapUnits)
+            return;
+        bulb->setPosition(socket.position());
+        show({5});
+        lit();
+    });
 }
 
 void Gameplayeight::level160() {
-    notBuiltYet();
+    using enum Orientation;
+    use<OrientationCheck>(Postures{{Portrait, LandscapeRight}},
+                          answerAfterScene(*this, "Level158RightAns", {.seconds = 1}));
 }
 
 void Gameplayeight::level161() {
-    notBuiltYet();
+    anchorRope(*this, "Level162RightAns");
 }
 
+// Face down three times. Only face up or a landscape posture readies the next turn.
 void Gameplayeight::level162() {
-    notBuiltYet();
+    using enum Orientation;
+    constexpr int kTurns = 3;
+    int& turns = keep(0);
+    bool& ready = keep(true);
+    const Reaction boiled = answerAfterScene(*this, "Level160RightAns", {.seconds = 1}, {.hide = {2}});
+    eachFrame([this, &turns, &ready, boiled] {
+        if (modalOpen()) return;
+        const Orientation posture = device().orientation();
+        if (posture == FaceUp || posture == LandscapeLeft || posture == LandscapeRight) ready = true;
+        if (posture != FaceDown || !std::exchange(ready, false)) return;
+        cue("turn");
+        cue("turn" + std::to_string(++turns));
+        if (turns == kTurns) boiled();
+    });
 }
 
 void Gameplayeight::level163() {
-    notBuiltYet();
+    using enum Orientation;
+    use<OrientationCheck>(
+        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
+        answerAfterScene(*this, "Level164RightAns", {.seconds = 1, .cue = "BallFallRight"}));
 }
 
 void Gameplayeight::level164() {
@@ -93,7 +203,9 @@ void Gameplayeight::level164() {
 }
 
 void Gameplayeight::level165() {
-    notBuiltYet();
+    ShakeRule rule = kSecondSeriesShake;
+    rule.ignoresModal = true;
+    use<ShakeDetector>(rule, poppedCork(*this));
 }
 
 }  // namespace quillon

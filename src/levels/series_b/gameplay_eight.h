@@ -1,16 +1,21 @@
 #pragma once
 
+#include <string>
+
+#include "levels/props/spray_press.h"
 #include "levels/series_b/second_series_controller.h"
 
 namespace quillon {
 
 /// Levels 146 to 165 of the second series.
-class Gameplayeight : public SecondSeriesController {
+class Gameplayeight : public SecondSeriesController, public SprayFlags {
 public:
     Gameplayeight();
 
 private:
     bool buildLevel() override;
+    /// A can that moves up and down until `SprayPress` sets the flag.
+    void sprayCan(bool& pressed, std::string rightHandler);
 
     void level146();
     void level147();

@@ -1,11 +1,21 @@
 #include "levels/series_b/gameplay_seven.h"
 
+#include "levels/family/mechanics/closing_scene.h"
+#include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/turn_over.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/ants.h"
 #include "levels/family/twins/cake_left.h"
 #include "levels/family/twins/price_tag.h"
+#include "levels/family/twins/three_finds.h"
 #include "levels/family/twins/two_hands.h"
+#include "levels/family/twins/vampire.h"
 #include "levels/family/twins/vegetable_soup.h"
+#include "levels/family/twins/weekday_slider.h"
+#include "levels/family/twins/wishes.h"
+#include "platform/store.h"
+#include "shell/keys.h"
 
 namespace quillon {
 
@@ -32,7 +42,10 @@ void Gameplayseven::level127() {
 }
 
 void Gameplayseven::level128() {
-    notBuiltYet();
+    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                     DragRule{.distance = 60, .axis = Axis::Horizontal, .snaps = true, .returns = false},
+                     answerAfterScene(*this, "Level138RightAns", {.seconds = 1.2F}))
+        .draggedBy("LevelDragObj");
 }
 
 void Gameplayseven::level129() {
@@ -52,55 +65,99 @@ void Gameplayseven::level132() {
 }
 
 void Gameplayseven::level133() {
-    notBuiltYet();
+    atSetUp([this] { hud().iqQuestionText->setText(node().name + " of 166"); });
+    smallAntsFirst(*this, "Level133AntTapped", answerOn("Level133RightAns"));
 }
 
 void Gameplayseven::level134() {
-    notBuiltYet();
+    auto& illness = use<TypedAnswer>(child(1)).typedBy("Level137FillBlank", "Level137DeleteAplhabet");
+    on("Level137RightAns", [&] { judge(illness.reads("DIABETES")); });
 }
 
 void Gameplayseven::level135() {
-    notBuiltYet();
+    threeFinds(*this, "LevelBtnTapDown", "Level134RightAns");
 }
 
+// Shift and the letter must be down together; letting go of either starts again.
 void Gameplayseven::level136() {
-    notBuiltYet();
+    struct Held {
+        bool shift = false;
+        bool letter = false;
+    };
+    auto& held = keep(Held{});
+    on("LevelBtnTapDown",
+       [&held](Node& key) { (key.name == "Shift" || key.name == "Down" ? held.shift : held.letter) = true; });
+    on("LevelBtnTaUp", [&held] { held = {}; });
+    eachFrame([this, &held, typed = answerAfterScene(*this, "Level128RightAns", {.seconds = 1.5F})] {
+        if (!held.shift || !held.letter) return;
+        show({1});
+        typed();
+    });
 }
 
 void Gameplayseven::level137() {
-    notBuiltYet();
+    bool& isSwipeUp = keep(fields().flag("isSwipeUp", false));
+    on("OnSwipeUp", [&isSwipeUp] { isSwipeUp = true; });
+    const Reaction opened = answerAfterScene(*this, "Level129RightAns", {.seconds = 1.5F});
+    eachFrame([this, &isSwipeUp, opened, openBox = picture("openBox")] {
+        if (!isSwipeUp) return;
+        child(1).setPicture(openBox);
+        opened();
+    });
 }
 
 void Gameplayseven::level138() {
-    notBuiltYet();
+    answerOn("Level141RightAns");
 }
 
+// A tilt to the right first, and only then a turn.
 void Gameplayseven::level139() {
-    notBuiltYet();
+    using enum Orientation;
+    constexpr float kTiltG = 0.3F;
+    bool& tilted = keep(false);
+    eachFrame([this, &tilted] {
+        if (device().acceleration().x > kTiltG && !std::exchange(tilted, true)) cue("tilted");
+    });
+    eachFrame([this, &tilted, fallsOut = answerAfterScene(*this, "Level136RightAns", {.seconds = 0})] {
+        const Orientation posture = device().orientation();
+        const bool turned = posture == PortraitUpsideDown || posture == FaceDown || posture == LandscapeRight;
+        if (tilted && turned && !modalOpen()) fallsOut();
+    });
 }
 
 void Gameplayseven::level140() {
-    notBuiltYet();
+    vampireAtDawn(*this, "Level139RightAns");
 }
 
 void Gameplayseven::level141() {
-    notBuiltYet();
+    weekdaySlider(*this, "Level145RightDay", answerOn("Level145RightAns"));
 }
 
+// The answer is what the running countdown shows at that very moment.
 void Gameplayseven::level142() {
-    notBuiltYet();
+    const auto now = [this] { return store().getString(key::kCountdownText); };
+    // As a hint the time would be stale at once, so the hint keeps its advice.
+    amendExplanation([this, now](Explanation& explanation) {
+        if (answered()) explanation.text = now();
+    });
+    auto& time = use<TypedAnswer>(child(15)).typedBy("Level142FillBlank", "Level142DeleteAplhabet");
+    on("Level142RightAns", [&, now] { judge(time.reads(now())); });
 }
 
 void Gameplayseven::level143() {
-    notBuiltYet();
+    answerOn("Level144RightAns");
 }
 
 void Gameplayseven::level144() {
-    notBuiltYet();
+    const Reaction flees =
+        answerAfterScene(*this, "Level143RightAns", {.seconds = 2, .cue = "SharkMove", .locksCanvas = true});
+    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
+                     DragRule{.distance = 40, .snaps = true, .returns = false}, flees)
+        .draggedBy("LevelDragObj");
 }
 
 void Gameplayseven::level145() {
-    notBuiltYet();
+    colourWishes(*this, "Level140TapColor", answerOn("Level140RightAns"));
 }
 
 }  // namespace quillon

@@ -12,7 +12,8 @@ constexpr int kStepsPerSwing = 8;
 constexpr int kStepsPerShake = 3 * kStepsPerSwing;
 // The hardest shake that a level asks for is 4 g, and some levels do not look at z.
 constexpr Vec3 kShakePeakG{4.5F, 4.5F, 0};
-constexpr float kFullTiltG = 0.3F;
+// The steepest tilt that a level asks for is just over 0.3 g.
+constexpr float kFullTiltG = 0.35F;
 constexpr float kTiltPerStep = 0.125F;
 constexpr float kTurnDegreesPerStep = 2;
 // Any quicker, and turning the phone over would count as a shake.
