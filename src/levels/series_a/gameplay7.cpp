@@ -94,7 +94,7 @@ void Gameplay7::level158() {
 
 void Gameplay7::level159() {
     auto& point = use<DragAndSnap>(object("Level159DragObjStart"), object("Level159DragObjEnd"),
-                                   DragRule{.distance = 20, .snaps = true}, [this] { cue("placed"); })
+                                   DragRule{.distance = 20, .snaps = true}, [] {})
                       .draggedBy("Level159DragObj");
     on("Level159RightAns", [&] { judge(point.succeeded()); });
 }

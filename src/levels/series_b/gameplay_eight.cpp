@@ -59,8 +59,7 @@ void Gameplayeight::level148() {
 // The glass goes to its place, and the juice flows once the phone is upright.
 void Gameplayeight::level149() {
     auto& placing = use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
-                                     DragRule{.distance = 200, .snaps = true, .returns = false},
-                                     [this] { cue("placed"); })
+                                     DragRule{.distance = 200, .snaps = true, .returns = false}, [] {})
                         .draggedBy("LevelDragObj");
     const Reaction poured = answerAfterScene(*this, "Level146RightAns", {.seconds = 0.5F});
     eachFrame([this, &placing, &glass = object("LevelDragObjStart"), poured] {
@@ -85,7 +84,7 @@ void Gameplayeight::level151() {
 
 void Gameplayeight::level152() {
     auto& point = use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
-                                   DragRule{.distance = 20, .snaps = true}, [this] { cue("placed"); })
+                                   DragRule{.distance = 20, .snaps = true}, [] {})
                       .draggedBy("LevelDragObj");
     on("Level148RightAns", [&] { judge(point.succeeded()); });
 }
