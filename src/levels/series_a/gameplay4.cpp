@@ -1,9 +1,18 @@
 #include "levels/series_a/gameplay4.h"
 
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/holds.h"
+#include "levels/family/mechanics/ordered_taps.h"
+#include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/angle_dial.h"
 #include "levels/family/twins/five_vines.h"
+#include "levels/family/twins/keeping_still.h"
 #include "levels/family/twins/launch_buttons.h"
+#include "levels/family/twins/numbered_balloons.h"
+#include "levels/family/twins/parted_clouds.h"
+#include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
 
 namespace quillon {
@@ -75,59 +84,83 @@ void Gameplay4::level86() {
 }
 
 void Gameplay4::level87() {
-    notBuiltYet();
+    constexpr float kSnapUnits = 50;
+    use<DragAndSnap>(object("Level87DragStartObj"), object("Level87DragEndObj"),
+                     DragRule{.distance = kSnapUnits, .snaps = true}, answerOn("Level87RightAns"))
+        .draggedBy("Level87OnDrag");
 }
 
 void Gameplay4::level88() {
-    notBuiltYet();
+    useCloudsToPart(*this, object("Level88CloudOne"), object("Level88CloudTwo"), "Level88RightAns");
 }
 
+// The dial is a decoy: the answer does not look at it.
 void Gameplay4::level89() {
-    notBuiltYet();
+    use<Picker>(child(5).child(0), angles()).steppedBy("Level89PlusAlphabet", "Level89MinusAlphbet");
+    answerOn("Level89RightAns", {.show = {6}});
 }
 
 void Gameplay4::level90() {
-    notBuiltYet();
+    answerOn("Level90RightAns", {.show = {5}});
 }
 
 void Gameplay4::level91() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 6));
+    dial.steppedBy("Level91PlusAlphabet", "Level91MinusAlphbet");
+    on("Level91RightAns", [&] { judge(dial.shows("5")); });
 }
 
 void Gameplay4::level92() {
-    notBuiltYet();
+    useHudAnswerButton(answerOn("Level92RightAns", {.show = {7}}));
 }
 
 void Gameplay4::level93() {
-    notBuiltYet();
+    on("Level93OnDrag", rubbishDrag(*this, object("Level93dragEnd"), answerOn("Level93RightAns")));
 }
 
+// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void Gameplay4::level94() {
-    notBuiltYet();
+    answerOn("Level94RightAns");
+    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level94RightAns"); })
+        .button("Level94tapFirstBtnDown", "Level94tapFirstBtnUp")
+        .button("Level94tapSecondBtnDown", "Level94tapSecondBtnUp")
+        .button("Level94tapThirdBtnDown", "Level94tapThirdBtnUp");
 }
 
 void Gameplay4::level95() {
-    notBuiltYet();
+    use<OrderedTaps>(balloonsFromTheGroundUp(), answerOn("Level95RightAns"))
+        .tappedBy("Level95AsecndingOrder", "Level95AsecndingGo");
 }
 
 void Gameplay4::level96() {
-    notBuiltYet();
+    auto& wait = use<KeepingStill>(answerOn("Level96RightAns"));
+    onAnyPress([&] { wait.restart(); });
 }
 
 void Gameplay4::level97() {
-    notBuiltYet();
+    answerOn("Level97RightAns", {.show = {9}});
 }
 
+// The template's TwoSwipe lifts the ice, drops it and answers.
 void Gameplay4::level98() {
-    notBuiltYet();
+    answerOn("Level98RightAns");
 }
 
+// A sign counts from the moment that a finger lets go of it.
 void Gameplay4::level99() {
-    notBuiltYet();
+    auto& allTapped = keep(false);
+    auto& colourTapped = keep(false);
+    on("Level99tapAllTxtDown", [&] { allTapped = false; });
+    on("Level99tapAllTxtUp", [&] { allTapped = true; });
+    on("Level99tapColorTxtDown", [&] { colourTapped = false; });
+    on("Level99tapColorTxtUp", [&] { colourTapped = true; });
+    eachFrame([&, answer = answerOn("Level99RightAns", {.show = {4, 5}})] {
+        if (allTapped && colourTapped) answer();
+    });
 }
 
 void Gameplay4::level100() {
-    notBuiltYet();
+    on("Level100RightAns", [this] { judge(device().orientation() == Orientation::LandscapeRight); });
 }
 
 }  // namespace quillon

@@ -1,12 +1,20 @@
 #include "levels/series_a/gameplay5.h"
 
 #include "levels/family/mechanics/counted_drops.h"
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/battery_juice.h"
+#include "levels/family/twins/driven_car.h"
+#include "levels/family/twins/five_drops.h"
+#include "levels/family/twins/green_button.h"
 #include "levels/family/twins/seven_clicks.h"
+#include "levels/family/twins/shaken_dustbin.h"
 #include "levels/family/twins/sliding_sign.h"
+#include "levels/family/twins/three_smiles.h"
+#include "levels/family/twins/tilted_view.h"
 
 namespace quillon {
 
@@ -25,63 +33,87 @@ bool Gameplay5::buildLevel() {
 }
 
 void Gameplay5::level101() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 5));
+    dial.steppedBy("Level101PlusAlphabet", "Level101MinusAlphbet");
+    on("Level101RightAns", [&] { judge(dial.shows("3")); });
 }
 
 void Gameplay5::level102() {
-    notBuiltYet();
+    constexpr float kAwayUnits = 100;
+    use<DragAway>(object("Level102DragStart"), DragRule{.distance = kAwayUnits, .returns = false},
+                  answerOn("Level102RightAns"))
+        .draggedBy("Level102DragObj");
 }
 
 void Gameplay5::level103() {
-    notBuiltYet();
+    useTiltToScroll(*this, object("r1"));
+    answerOn("Level103RightAns");
 }
 
 void Gameplay5::level104() {
-    notBuiltYet();
+    constexpr float kSnapUnits = 30;
+    use<DragAndSnap>(object("Level104DragStart"), object("Level104dragEnd"),
+                     DragRule{.distance = kSnapUnits, .snaps = true}, answerOn("Level104RightAns"))
+        .draggedBy("Level104DragObj");
 }
 
 void Gameplay5::level105() {
-    notBuiltYet();
+    answerOn("Level105RightAns");
 }
 
 void Gameplay5::level106() {
-    notBuiltYet();
+    useDustbinToShake(*this, kFirstSeriesShake, "Level106RightAns");
 }
 
 void Gameplay5::level107() {
-    notBuiltYet();
+    on("Level107TapGreenBtn", greenButtonTap(*this, answerOn("Level107RightAns")));
 }
 
 void Gameplay5::level108() {
-    notBuiltYet();
+    constexpr float kTurningSeconds = 1;
+    answerOn("Level108RightAns");
+    use<OrientationCheck>(Postures{{Orientation::PortraitUpsideDown}}, [this] {
+        cue("turned");
+        answerAfter(kTurningSeconds, "Level108RightAns");
+    });
 }
 
 void Gameplay5::level109() {
-    notBuiltYet();
+    constexpr float kReachUnits = 200;
+    use<FiveDrops>(object("Level109DragEndObj"), kReachUnits, answerOn("Level109RightAns"))
+        .draggedBy("Level109DragObj");
 }
 
 void Gameplay5::level110() {
-    notBuiltYet();
+    use<ThreeSmiles>(answerOn("Level110RightAns")).tappedBy("Level110DragObj", "Level110CheckAns");
 }
 
 void Gameplay5::level111() {
-    notBuiltYet();
+    constexpr float kAwayUnits = 130;
+    use<DragAway>(object("Level111DragStart"),
+                  DragRule{.distance = kAwayUnits, .axis = Axis::Vertical, .returns = false},
+                  answerOn("Level111RightAns"))
+        .draggedBy("Level111DragObj");
 }
 
 void Gameplay5::level112() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::ToTheMark, answerOn("Level112RightAns"))
+        .pedal("OnLevel112AccPointerDown", "OnLevel112AccPointerUp");
 }
 
 void Gameplay5::level113() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::Backwards, answerOn("Level113RightAns"))
+        .pedal("OnLevel113AccPointerDown", "OnLevel113AccPointerUp");
 }
 
 void Gameplay5::level114() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::OnTheCeiling, answerOn("Level114RightAns"))
+        .pedal("OnLevel114AccPointerDown", "OnLevel114AccPointerUp");
 }
 
 void Gameplay5::level115() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::UpTheHill, answerOn("Level115RightAns"))
+        .pedal("OnLevel115AccPointerDown", "OnLevel115AccPointerUp");
 }
 
 void Gameplay5::level116() {

@@ -1,7 +1,18 @@
 #include "levels/series_b/gameplay_five.h"
 
+#include <algorithm>
+#include <array>
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/twins/scared_elephant.h"
+
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/holds.h"
+#include "levels/family/mechanics/picker.h"
+#include "levels/family/mechanics/strokes.h"
+#include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/driven_car.h"
+#include "levels/family/twins/shaken_dustbin.h"
+#include "levels/family/twins/tilted_view.h"
 
 namespace quillon {
 
@@ -19,79 +30,123 @@ bool GameplayFive::buildLevel() {
 }
 
 void GameplayFive::level79() {
-    notBuiltYet();
+    answerOn("Level87RightAns", {.show = {5}});
 }
 
 void GameplayFive::level87() {
-    notBuiltYet();
+    answerOn("Level97RightAns", {.show = {9}});
 }
 
 void GameplayFive::level88() {
-    notBuiltYet();
+    constexpr std::size_t kOneLetter = 1;
+    constexpr int kPictureOfCard = 4;
+    auto& typed = use<TypedAnswer>(child(2), kOneLetter).typedBy("Level93FillBlank", "Level93DeleteAplhabet");
+    amendExplanation([](Explanation& explanation) { explanation.picture = kPictureOfCard; });
+    on("Level93RightAns", [&] { judge(typed.reads("R")); });
 }
 
 void GameplayFive::level89() {
     answerOn("Level105RightAns");
 }
 
+// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void GameplayFive::level90() {
-    notBuiltYet();
+    answerOn("Level88RightAns", {.show = {4, 5}});
+    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level88RightAns"); })
+        .button("Level88tapAllTxtDown", "Level88tapAllTxtUp")
+        .button("Level88tapColorTxtDown", "Level88tapColorTxtUp");
 }
 
 void GameplayFive::level91() {
-    notBuiltYet();
+    on("Level86RightAns", [this] { judge(device().orientation() == Orientation::LandscapeRight); });
 }
 
 void GameplayFive::level92() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 5));
+    dial.steppedBy("Level102PlusAlphabet", "Level102MinusAlphbet");
+    on("Level102RightAns", [&] { judge(dial.shows("3")); });
 }
 
 void GameplayFive::level93() {
-    notBuiltYet();
+    constexpr float kAwayUnits = 100;
+    use<DragAway>(object("Level90DragStart"), DragRule{.distance = kAwayUnits, .returns = false},
+                  answerOn("Level90RightAns"))
+        .draggedBy("Level90DragObj");
 }
 
 void GameplayFive::level94() {
-    notBuiltYet();
+    useTiltToScroll(*this, object("r1"));
+    answerOn("Level104RightAns");
 }
 
 void GameplayFive::level95() {
-    notBuiltYet();
+    constexpr float kSnapUnits = 30;
+    use<DragAndSnap>(object("Level89DragStart"), object("Level89dragEnd"),
+                     DragRule{.distance = kSnapUnits, .snaps = true}, answerOn("Level89RightAns"))
+        .draggedBy("Level89DragObj");
 }
 
 void GameplayFive::level96() {
-    notBuiltYet();
+    answerOn("Level91RightAns");
 }
 
 void GameplayFive::level97() {
-    notBuiltYet();
+    useDustbinToShake(*this, kSecondSeriesShake, "Level95RightAns");
 }
 
 void GameplayFive::level102() {
-    notBuiltYet();
+    constexpr float kAwayUnits = 130;
+    use<DragAway>(object("Level90DragStart"),
+                  DragRule{.distance = kAwayUnits, .axis = Axis::Vertical, .returns = false},
+                  answerOn("Level92RightAns"))
+        .draggedBy("Level92DragObj");
 }
 
+// Children 1 to 5 are the strings, named after their colours. Each can be cut once.
 void GameplayFive::level103() {
-    notBuiltYet();
+    constexpr int kStringsWanted = 3;
+    constexpr float kFloatingSeconds = 1;
+    static constexpr std::array kColours{"Black", "Red", "Blue", "Pink", "Orange"};
+    answerOn("Level94RightAns");
+    use<Strokes>([this, cutPictures = fields().pictures("Rops"), cuts = 0](const Stroke& stroke) mutable {
+        if (stroke.hits.empty()) return;
+        Node& string = *stroke.hits.front();
+        string.setPicture(cutPictures.at(std::ranges::find(kColours, string.name) - kColours.begin()));
+        string.collider.reset();
+        cue(string.name);
+        if (string.name == "Black" || string.name == "Pink") return LevelWrongAns();
+        if (++cuts == kStringsWanted) answerAfter(kFloatingSeconds, "Level94RightAns");
+    });
 }
 
+// The number is right only once the missing sail is in its place.
 void GameplayFive::level104() {
-    notBuiltYet();
+    constexpr float kReachUnits = 50;
+    auto& sail = use<DragAndSnap>(object("Level96DragStart"), object("Level96DragEnd"),
+                                  DragRule{.distance = kReachUnits}, [this] { cue("mended"); })
+                     .draggedBy("Level96DragObj");
+    on("Level96TapNo", [this](const std::string& number) { child(7).setText(number); });
+    on("Level96RightAns", [&] { judge(sail.succeeded() && child(7).text() == "4"); });
 }
 
 void GameplayFive::level105() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::ToTheMark, answerOn("Level98RightAns"))
+        .pedal("OnLevel98AccPointerDown", "OnLevel98AccPointerUp");
 }
 
 void GameplayFive::level106() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::Backwards, answerOn("Level99RightAns"))
+        .pedal("OnLevel98AccPointerDown", "OnLevel98AccPointerUp");
 }
 
 void GameplayFive::level107() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::OnTheCeiling, answerOn("Level100RightAns"))
+        .pedal("OnLevel98AccPointerDown", "OnLevel98AccPointerUp");
 }
 
 void GameplayFive::level108() {
-    notBuiltYet();
+    use<DrivenCar>(Drive::UpTheHill, answerOn("Level101RightAns"))
+        .pedal("OnLevel98AccPointerDown", "OnLevel98AccPointerUp");
 }
 
 void GameplayFive::level109() {

@@ -3,11 +3,20 @@
 #include <array>
 #include "levels/series_b/three_sails.h"
 
+#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/holds.h"
+#include "levels/family/mechanics/ordered_taps.h"
+#include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/angle_dial.h"
 #include "levels/family/twins/five_vines.h"
 #include "levels/family/twins/jigsaws.h"
+#include "levels/family/twins/keeping_still.h"
 #include "levels/family/twins/launch_buttons.h"
+#include "levels/family/twins/numbered_balloons.h"
+#include "levels/family/twins/parted_clouds.h"
+#include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
 
 namespace quillon {
@@ -73,39 +82,52 @@ void GameplayFour::level75() {
 }
 
 void GameplayFour::level76() {
-    notBuiltYet();
+    constexpr float kSnapUnits = 50;
+    use<DragAndSnap>(object("Level81DragStartObj"), object("Level81DragEndObj"),
+                     DragRule{.distance = kSnapUnits, .snaps = true}, answerOn("Level81RightAns"))
+        .draggedBy("Level81OnDrag");
 }
 
 void GameplayFour::level77() {
-    notBuiltYet();
+    useCloudsToPart(*this, object("Level74CloudOne"), object("Level74CloudTwo"), "Level74RightAns");
 }
 
+// The dial is a decoy: the answer does not look at it.
 void GameplayFour::level78() {
-    notBuiltYet();
+    use<Picker>(child(5).child(0), angles()).steppedBy("Level67PlusAlphabet", "Level67MinusAlphbet");
+    answerOn("Level67RightAns", {.show = {6}});
 }
 
 void GameplayFour::level80() {
-    notBuiltYet();
+    auto& dial = use<Picker>(child(2).child(0), numbers(0, 6));
+    dial.steppedBy("Level67PlusAlphabet", "Level67MinusAlphbet");
+    on("Leve70RightAnswer", [&] { judge(dial.shows("5")); });
 }
 
 void GameplayFour::level81() {
-    notBuiltYet();
+    useHudAnswerButton(answerOn("Level73RightAns", {.show = {7}}));
 }
 
 void GameplayFour::level82() {
-    notBuiltYet();
+    on("Level75OnDrag", rubbishDrag(*this, object("Level75dragEnd"), answerOn("Level75RightAns")));
 }
 
+// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void GameplayFour::level83() {
-    notBuiltYet();
+    answerOn("Level77RightAns");
+    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level77RightAns"); })
+        .button("Level77tapFirstBtnDown", "Level77tapFirstBtnUp")
+        .button("Level77tapSecondBtnDown", "Level77tapSecondBtnUp")
+        .button("Level77tapThirdBtnDown", "Level77tapThirdBtnUp");
 }
 
 void GameplayFour::level84() {
-    notBuiltYet();
+    use<OrderedTaps>(balloonsFromTheGroundUp(), answerOn("Level76RightAns"))
+        .tappedBy("Level76AsecndingOrder", "Level76AsecndingGo");
 }
 
 void GameplayFour::level85() {
-    notBuiltYet();
+    use<KeepingStill>(answerOn("Level85RightAns"));
 }
 
 void GameplayFour::level86() {

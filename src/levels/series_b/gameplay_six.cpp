@@ -2,13 +2,17 @@
 
 #include "levels/family/mechanics/compass_turn.h"
 #include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/battery_juice.h"
+#include "levels/family/twins/five_drops.h"
 #include "levels/family/twins/four_wheels.h"
+#include "levels/family/twins/green_button.h"
 #include "levels/family/twins/sash_window.h"
 #include "levels/family/twins/sea_bed_photo.h"
 #include "levels/family/twins/sliding_sign.h"
+#include "levels/family/twins/three_smiles.h"
 
 namespace quillon {
 
@@ -38,19 +42,26 @@ bool GameplaySix::buildLevel() {
 }
 
 void GameplaySix::level98() {
-    notBuiltYet();
+    on("Level111TapGreenBtn", greenButtonTap(*this, answerOn("Level111RightAns")));
 }
 
 void GameplaySix::level99() {
-    notBuiltYet();
+    constexpr float kTurningSeconds = 1;
+    answerOn("Level112RightAns");
+    use<OrientationCheck>(Postures{{Orientation::PortraitUpsideDown}}, [this] {
+        cue("turned");
+        answerAfter(kTurningSeconds, "Level112RightAns");
+    });
 }
 
 void GameplaySix::level100() {
-    notBuiltYet();
+    constexpr float kReachUnits = 50;
+    use<FiveDrops>(object("LevelDragEndObj"), kReachUnits, answerOn("Level113RightAns"))
+        .draggedBy("Level113DragObj");
 }
 
 void GameplaySix::level101() {
-    notBuiltYet();
+    use<ThreeSmiles>(answerOn("Level114RightAns")).tappedBy("Level113DragObj", "Level114CheckAns");
 }
 
 void GameplaySix::level110() {
