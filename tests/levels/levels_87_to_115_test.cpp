@@ -39,6 +39,7 @@ TEST(HeldTogether, LettingGoEarlyIsWrongAndTheLastPressDoesNotLeave) {
 TEST(KeepingStill, StartsAgainAfterATapOnlyInTheFirstSeries) {
     expectAttempts({
         {"a", 96, "wait 2; tap shout", 1},
+        {"a", 96, "wait 2; tap pause; wait 9", 0},
         {"a", 96, "wait 4; tap shout", 0},
         {"b", 85, "wait 4; tap shout", 0, kAnswered},
         {"b", 85, "wait 2.5", 0},
@@ -81,8 +82,9 @@ TEST(GreenButton, ComesOutOfTheMudAndMovesAfterTwoTaps) {
 TEST(FiveDrops, AMissCostsOneLifeAndLaterTapsNone) {
     expectAttempts({
         {"a", 109, "drag chick henhouse; wait 1.1; repeat 2 tap 900,60", 1},
-        {"a", 109, "drag chick hen@-190,0", 0},
-        {"b", 100, "drag chick hen@-60,0; wait 1.1; tap 900,60", 1},
+        {"a", 109, "drag chick wing@-190,0", 0},
+        {"b", 100,
+         "drag chick#1 wing@-60,0; wait 1.1; tap 900,60; drag wing@-60,0 wing; expect-at chick#1 wing", 1},
     });
 }
 
