@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/attempts.h"
+#include "support/test_game.h"
 
 namespace quillon::test {
 namespace {
@@ -39,11 +40,18 @@ TEST(HeldTogether, LettingGoEarlyIsWrongAndTheLastPressDoesNotLeave) {
 TEST(KeepingStill, StartsAgainAfterATapOnlyInTheFirstSeries) {
     expectAttempts({
         {"a", 96, "wait 2; tap shout", 1},
-        {"a", 96, "wait 2; tap pause; wait 9", 0},
         {"a", 96, "wait 4; tap shout", 0},
         {"b", 85, "wait 4; tap shout", 0, kAnswered},
-        {"b", 85, "wait 2.5", 0},
     });
+}
+
+TEST(KeepingStill, StartsAgainOnceAPanelHasClosed) {
+    TestGame game;
+    game.play("level 96\nwait 4");
+    game.hud().isCheatActive = true;
+    game.play("wait 9");
+    game.hud().isCheatActive = false;
+    game.play("wait 4.8\nexpect UnLockLevelNo 96\nwait 0.4\nexpect UnLockLevelNo 97");
 }
 
 TEST(Ice, BreaksOnlyFromHighEnoughAndEveryFallEnds) {

@@ -4,11 +4,20 @@
 
 namespace quillon {
 
-/// The pictures that the answer card can show, by their place in its body.
-enum class CardPicture { Butterfly = 3, TurnedWord = 4 };
+/// The pictures that the answer card can show, by their place in its body. Those that share a place are
+/// told apart by a cue.
+struct CardPicture {
+    int child;
+    std::string_view cue{};
+};
+
+inline constexpr CardPicture kButterflyPicture{3};
+inline constexpr CardPicture kTurnedWordPicture{4, "turned-word"};
+inline constexpr CardPicture kRiverPicture{4, "river"};
 
 inline void explainWith(LevelController& level, CardPicture picture) {
-    level.amendExplanation([picture](Explanation& text) { text.picture = static_cast<int>(picture); });
+    if (!picture.cue.empty()) level.hud().RightAnsRef->cue(picture.cue);
+    level.amendExplanation([picture](Explanation& text) { text.picture = picture.child; });
 }
 
 /// Sets the explanation in the weight of the font that the template gives as `changeFont`.

@@ -68,7 +68,7 @@ void Gameplay2::level29() {
 }
 
 void Gameplay2::level30() {
-    explainWith(*this, CardPicture::Butterfly);
+    explainWith(*this, kButterflyPicture);
     answerOn("Level30RightAns", {.show = {1}});
 }
 

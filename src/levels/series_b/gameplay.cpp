@@ -107,7 +107,7 @@ void Gameplay::level14() {
 }
 
 void Gameplay::level15() {
-    explainWith(*this, CardPicture::Butterfly);
+    explainWith(*this, kButterflyPicture);
     answerOn("Level19RightAnswer", {.show = {1}});
 }
 

@@ -5,6 +5,7 @@
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/twins/scared_elephant.h"
 
+#include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/holds.h"
 #include "levels/family/mechanics/picker.h"
@@ -39,9 +40,8 @@ void GameplayFive::level87() {
 
 void GameplayFive::level88() {
     constexpr std::size_t kOneLetter = 1;
-    constexpr int kPictureOfCard = 4;
     auto& typed = use<TypedAnswer>(child(2), kOneLetter).typedBy("Level93FillBlank", "Level93DeleteAplhabet");
-    amendExplanation([](Explanation& explanation) { explanation.picture = kPictureOfCard; });
+    explainWith(*this, kRiverPicture);
     on("Level93RightAns", [&] { judge(typed.reads("R")); });
 }
 

@@ -60,7 +60,7 @@ void Gameplaytwo::level32() {
 }
 
 void Gameplaytwo::level33() {
-    explainWith(*this, CardPicture::TurnedWord);
+    explainWith(*this, kTurnedWordPicture);
     answerOn("Level43RightAnswer", {.show = {3}});
 }
 
