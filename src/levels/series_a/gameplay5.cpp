@@ -2,9 +2,9 @@
 
 #include "levels/family/mechanics/counted_drops.h"
 #include "levels/family/mechanics/drag.h"
-#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
+#include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/battery_juice.h"
 #include "levels/family/twins/driven_car.h"
@@ -71,11 +71,7 @@ void Gameplay5::level107() {
 
 void Gameplay5::level108() {
     constexpr float kTurningSeconds = 1;
-    answerOn("Level108RightAns");
-    use<OrientationCheck>(Postures{{Orientation::PortraitUpsideDown}}, [this] {
-        cue("turned");
-        answerAfter(kTurningSeconds, "Level108RightAns");
-    });
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, kTurningSeconds, "Level108RightAns");
 }
 
 void Gameplay5::level109() {

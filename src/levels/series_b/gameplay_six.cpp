@@ -2,7 +2,6 @@
 
 #include "levels/family/mechanics/compass_turn.h"
 #include "levels/family/mechanics/drag.h"
-#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/battery_juice.h"
@@ -47,11 +46,7 @@ void GameplaySix::level98() {
 
 void GameplaySix::level99() {
     constexpr float kTurningSeconds = 1;
-    answerOn("Level112RightAns");
-    use<OrientationCheck>(Postures{{Orientation::PortraitUpsideDown}}, [this] {
-        cue("turned");
-        answerAfter(kTurningSeconds, "Level112RightAns");
-    });
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, kTurningSeconds, "Level112RightAns");
 }
 
 void GameplaySix::level100() {
