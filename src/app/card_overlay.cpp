@@ -55,4 +55,9 @@ void CardOverlay::notice(const std::string& text) {
     notice_->named("message").setText(text);
 }
 
+void CardOverlay::setBannerShown(bool shown) {
+    if (!banner_) banner_ = place("overlays/Banner");
+    banner_->setActive(shown);
+}
+
 }  // namespace quillon

@@ -15,6 +15,7 @@ public:
 
     void show(Card card) override;
     void notice(const std::string& text) override;
+    void setBannerShown(bool shown) override;
     /// Takes the first card away and reports the choice.
     void choose(int button);
 
@@ -26,6 +27,7 @@ private:
     std::deque<Card> waiting_;
     Ref<Node> card_;
     Ref<Node> notice_;
+    Ref<Node> banner_;
 };
 
 /// Hands a card's buttons to the overlay.

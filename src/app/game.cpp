@@ -4,7 +4,9 @@
 
 #include "app/level_catalog.h"
 #include "platform/log.h"
+#include "shell/hints.h"
 #include "shell/hud/ingame_hud_handling.h"
+#include "shell/menu/popup_view.h"
 #include "shell/menu/splash_script.h"
 #include "shell/scenes.h"
 #include "shell/small_components.h"
@@ -28,8 +30,11 @@ Catalog Game::makeCatalog() {
     Catalog catalog;
     catalog.add<CardButtons>("CardButtons", cards_);
 
-    catalog.add<SplashScript>("SplashScript");
-    catalog.add<IngameHudHandling>("IngameHudHandling");
+    catalog.add<SplashScript>("SplashScript", menuReturn_, pages_, adsStore_.banner());
+    catalog.add<PopupView>("PopupView", cards_);
+    catalog.add<IngameHudHandling>("IngameHudHandling", menuReturn_, pages_);
+    catalog.add<HintBalance>("HintBalance");
+    catalog.add<PanelRequest>("PanelRequest");
     catalog.add<SoundsPlay>("SoundsPlay");
     catalog.add<LoadingPopUp>("LoadingPopUp");
     catalog.add<NothanksButton>("NothanksButton");
@@ -37,6 +42,7 @@ Catalog Game::makeCatalog() {
     catalog.add<RateUsHandle>("RateUsHandle");
     catalog.add<Controller>("Controller");
 
+    adsStore_.addComponents(catalog);
     addLevelComponents(catalog, host_);
     return catalog;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "app/ads_store_services.h"
 #include "app/card_overlay.h"
 #include "app/host.h"
 #include "engine/engine.h"
@@ -11,6 +12,8 @@
 #include "platform/settings.h"
 #include "platform/sqlite_save.h"
 #include "platform/store.h"
+#include "shell/menu/menu_return.h"
+#include "shell/pages.h"
 
 namespace quillon {
 
@@ -29,6 +32,7 @@ public:
     void step();
     Engine& engine() { return engine_; }
     Store& store() { return store_; }
+    AdsStoreServices& adsStore() { return adsStore_; }
 
 private:
     Catalog makeCatalog();
@@ -41,6 +45,9 @@ private:
     Random random_;
     Reports reports_;
     CardOverlay cards_;
+    MenuReturn menuReturn_;
+    Pages pages_{settings_, store_, host_.device, cards_};
+    AdsStoreServices adsStore_{settings_, store_, cards_, reports_, host_.journal};
     bool toldOfLostSave_ = false;
     // Last, because its components use all of the above until they are destroyed.
     Engine engine_;

@@ -30,6 +30,8 @@ public:
     virtual void show(Card card) = 0;
     /// A line that goes away by itself after a few seconds and is in nobody's way.
     virtual void notice(const std::string& text) = 0;
+    /// The strip at the top of the screen that stands for an advert banner.
+    virtual void setBannerShown(bool shown) = 0;
 };
 
 }  // namespace quillon

@@ -44,6 +44,8 @@ public:
     virtual float heading() const = 0;
 
     virtual bool networkReachable() const = 0;
+    /// The player has put the game aside: its window is minimised.
+    virtual bool inBackground() const { return false; }
     virtual void keepScreenAwake() = 0;
     virtual void openUrl(const std::string& url) = 0;
 };

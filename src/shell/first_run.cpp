@@ -11,7 +11,6 @@ namespace quillon {
 namespace {
 
 constexpr int kFirstRunHints = 10;
-constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M:%S";
 
 // The install time is stored as 100-nanosecond ticks since the year 1, under two bits that say "local".
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

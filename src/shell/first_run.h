@@ -16,6 +16,7 @@ inline constexpr std::string_view kFirstRunPrices =
     "10,7,7,7,10,5,10,7,7,10,7,7,5,7,5,7,5,7,7,7,7,5,7,7,7,10,7,10,10,5,10,10,7,10,10,"
     "7,10,7,10,10,7,10,10,10,10,10,7,10,7,7,10,10,10,10,7,10,10,10,7,10";
 inline constexpr int kBoughtAnswerSlots = 190;
+inline constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M:%S";
 inline constexpr const char* kRewardDateFormat = "%d-%m-%Y";
 
 /// Writes the defaults that the store lacks. The absence of the music setting marks a first run.

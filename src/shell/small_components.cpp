@@ -1,6 +1,8 @@
 #include "shell/small_components.h"
 
 #include "engine/engine.h"
+#include "platform/log.h"
+#include "shell/adverts.h"
 #include "shell/scenes.h"
 
 namespace quillon {
@@ -28,6 +30,11 @@ void NothanksButton::wire() {
 Routine NothanksButton::revealLater() {
     co_await Wait{kDeclineDelaySeconds};
     node().child(kDeclineButtonChild).show();
+}
+
+void PanelRequest::onEnable() {
+    log::debug("PrintOnEnable: script was enabled");
+    engine().mainCamera()->get<Interstitials>().LoadInterstitialButtonClicked();
 }
 
 void CreditsRoll::update() {

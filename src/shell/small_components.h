@@ -29,6 +29,12 @@ private:
     Routine revealLater();
 };
 
+/// Has an interstitial loaded whenever its panel is shown, so that one is ready when the panel is left.
+class PanelRequest : public Component {
+public:
+    void onEnable() override;
+};
+
 /// Scrolls the credits from top to bottom, once.
 class CreditsRoll : public Component {
 public:

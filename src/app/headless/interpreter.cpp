@@ -158,6 +158,9 @@ void Interpreter::addSensorCommands() {
     commands_["network"] = [&device](Arguments& given) {
         return [&device, reachable = given.onOrOff()] { device.setNetworkReachable(reachable); };
     };
+    commands_["adverts"] = [this](Arguments& given) {
+        return [this, available = given.onOrOff()] { game_.game.adsStore().setAdvertsAvailable(available); };
+    };
     commands_["charger"] = [this](Arguments& given) {
         return [this, charging = given.onOrOff()] { game_.java.setCharger(charging); };
     };

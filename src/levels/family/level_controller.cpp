@@ -62,9 +62,7 @@ void LevelController::update() {
         if (!solved_) mechanic->update();
     }
 
-    // A press on a panel that lies over the answer card is meant for that panel.
-    const bool covered = modalOpen() || hud().flunkPanel->active() || hud().Levelfailed->active();
-    if (!answered_ || covered || !touches().pressed()) return;
+    if (!answered_ || hud().covered() || !touches().pressed()) return;
     if (number_ == kFirstLevel) {
         goToStoredLevel();
     } else {
@@ -110,7 +108,7 @@ Explanation LevelController::explanation() const {
 }
 
 void LevelController::rightAnswer(const Answer& answer) {
-    if (std::exchange(answered_, true)) return;
+    if (hud().failed() || std::exchange(answered_, true)) return;
     solved_ = true;
 
     hud().showRightAnswer(explanation());
@@ -144,7 +142,7 @@ int LevelController::livesBeforeMistake() const {
 }
 
 void LevelController::LevelWrongAns() {
-    if (solved_) return;
+    if (solved_ || hud().failed()) return;
     play(sound::kLooseLife);
     hud().CounterTime -= kWrongAnswerPenaltySeconds;
     const int lives = std::max(livesBeforeMistake(), std::numeric_limits<int>::min() + 1) - 1;

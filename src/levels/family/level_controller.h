@@ -89,16 +89,16 @@ public:
 
     // Its outcome
 
-    /// Shows the explanation, stores the progress and arms the exit. Only the first call counts.
+    /// Shows the explanation, stores the progress and arms the exit. Only the first call counts, and
+    /// none once the level has been failed.
     void rightAnswer(const Answer& answer = {});
     /// The level is solved, so nothing is wrong any more; the handler that answers it follows later.
     void answerAfter(float seconds, std::string handlerName);
     void judge(bool right, const Answer& answer = {});
     void LevelWrongAns();
-    /// Answered, or about to be.
-    bool solved() const { return solved_; }
 
     int number() const override { return number_; }
+    bool solved() const override { return solved_; }
     bool answered() const override { return answered_; }
     Explanation explanation() const override;
     void CompleteLevelAns() override;

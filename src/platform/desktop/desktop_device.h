@@ -14,6 +14,7 @@ public:
     Hand& hand() { return hand_; }
     Motion& motion() { return motion_; }
 
+    void setMinimised(bool minimised) { minimised_ = minimised; }
     void step();
     /// Appends the finger dots and the small phone.
     void paint(DrawList& list) const;
@@ -25,6 +26,7 @@ public:
     float heading() const override { return motion_.heading(); }
     /// The stand-in services need no network, and a real request reports its own failure.
     bool networkReachable() const override { return true; }
+    bool inBackground() const override { return minimised_; }
     void keepScreenAwake() override;
     void openUrl(const std::string& url) override;
 
@@ -32,6 +34,7 @@ private:
     Hand hand_;
     Motion motion_;
     PhoneBadge badge_;
+    bool minimised_ = false;
 };
 
 }  // namespace quillon

@@ -87,6 +87,9 @@ void Input::onWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: window_.invalidate(); break;
+        case SDL_WINDOWEVENT_MINIMIZED: device_.setMinimised(true); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: device_.setMinimised(false); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             device_.hand().liftAll();
             device_.motion().releaseAll();

@@ -20,6 +20,8 @@ public:
     virtual ~CurrentLevel() = default;
 
     virtual int number() const = 0;
+    /// Answered, or about to be.
+    virtual bool solved() const = 0;
     virtual bool answered() const = 0;
     virtual Explanation explanation() const = 0;
     /// Replaces this level by the stored one.

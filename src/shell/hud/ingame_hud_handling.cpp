@@ -4,10 +4,10 @@
 
 #include "engine/engine.h"
 #include "engine/widgets/audio_source.h"
+#include "shell/hints.h"
 #include "shell/hud/countdown_text.h"
 #include "shell/progress.h"
 #include "shell/sound_settings.h"
-#include "shell/sounds.h"
 
 namespace quillon {
 namespace {
@@ -17,9 +17,6 @@ constexpr int kLoweredBarLevel = 26;
 constexpr int kHiddenCountdownLevel = 151;
 constexpr Vec2 kLoweredBarOffset{0, -50};
 constexpr float kOutOfTimeSeconds = 1;
-
-/// The children of the answer card's body.
-enum CardPart { kCardText, kCardPrompt, kCardTick, kFirstCardPicture, kLastCardPicture };
 
 std::string levelPath(int level) {
     return "Levels/" + std::to_string(level);
@@ -31,31 +28,22 @@ void IngameHudHandling::wire() {
     Fields& scene = fields();
     CounterTime = scene.number("CounterTime", CounterTime);
     timerScore_ = static_cast<int>(scene.number("timerScore", static_cast<float>(timerScore_)));
-    MSprites = scene.pictures("MSprites");
     timerTextRef = scene.object("timerTextRef");
     iqQuestionText = scene.object("iqQuestionText");
     LevelParentRef = scene.object("LevelParentRef");
-    RightAnsRef = scene.object("RightAnsRef");
-    SettingScreenRef = scene.object("SettingScreenRef");
-    wrongpanel = scene.object("wrongpanel");
-    flunkPanel = scene.object("flunkPanel");
-    Levelfailed = scene.object("Levelfailed");
-    LevelCompleteref = scene.object("LevelCompleteref");
-    After3IQPopupScreenRef = scene.object("After3IQPopupScreenRef");
-    Ms3Cheat = scene.object("Ms3Cheat");
-    Ms11Cheat = scene.object("Ms11Cheat");
     Level6RightAnsRefBtn = scene.object("Level6RightAnsRefBtn");
     LifeImage = scene.object("LifeImage");
-    rateUsPanel = scene.object("rateUsPanel");
     Musicref = scene.object("Musicref");
     BGmusicRef = scene.object("BGmusicRef");
 
-    on("TimeOver", &IngameHudHandling::showLevelFailed);
     on("OnAnywereClick", &IngameHudHandling::OnAnywereClick);
     on("OnLevel6RightAns", [this] {
         if (CurrentLevel* level = currentLevel()) level->onHudAnswerButton();
     });
-    wireFlows();
+    wirePause();
+    wireHints();
+    wireEndings();
+    wireOffers();
 }
 
 void IngameHudHandling::start() {
@@ -71,27 +59,28 @@ void IngameHudHandling::start() {
         if (!std::isfinite(CounterTime)) CounterTime = 0;
     }
     timerTextRef->setText(countdownText(CounterTime));
-    applySoundSettings(engine(), *SettingScreenRef, Musicref->child(0).get<AudioSource>());
+    applySoundSettings(engine(), *SettingScreenRef, *Musicref);
+    if (store().getInt(key::kLiked) == 0) likeUsButton->hide();
+    if (store().getInt(key::kHideRemoveAdsButton) == 1) RemoveAdsButton->hide();
 }
 
 void IngameHudHandling::update() {
     const int level = storedLevel(store());
     if (store().getInt(key::kResumeAfterPurchase) == 1) {
-        isIQpause = true;
+        resumeCountdown();
         store().setInt(key::kResumeAfterPurchase, 0);
     }
-    if (isIQpause) {
+    // A purchase may ask for the countdown while the panel that led to it is still open.
+    if (isIQpause && !isCheatActive) {
         OnTimerCalculation();
         if (level == kHiddenCountdownLevel) isIQpause = false;
         countdownBlock().setActive(level != kHiddenCountdownLevel);
     }
     if (engine().touches().pressed()) {
         OnAnywereClick();
-        if (isCheatDone) {
-            closeBoughtAnswer();
-            if (level != kFirstLevel) isIQpause = true;
-        }
+        if (isCheatDone) closeBoughtAnswer();
     }
+    pauseCheatBox->setText(hintBalanceText(store()));
 }
 
 void IngameHudHandling::OnTimerCalculation() {
@@ -101,11 +90,40 @@ void IngameHudHandling::OnTimerCalculation() {
     store().setStringLazily(key::kCountdownText, text);
     if (CounterTime > 0) return;
 
-    isTimeOver = true;
     isIQpause = false;
+    if (const CurrentLevel* level = currentLevel(); level && level->solved()) {
+        CounterTime = 0;
+        return;
+    }
+    isTimeOver = true;
+    if (failed()) return;
     flunkPanel->show();
     OnSoundPause();
     invoke("TimeOver", kOutOfTimeSeconds);
+}
+
+void IngameHudHandling::resumeCountdown() {
+    const CurrentLevel* level = currentLevel();
+    isIQpause = level && !level->answered();
+}
+
+void IngameHudHandling::openModal() {
+    isCheatActive = true;
+    isIQpause = false;
+}
+
+void IngameHudHandling::closeModal() {
+    isCheatActive = false;
+    resumeCountdown();
+    if (storedLevel(store()) == kFirstLevel) isIQpause = false;
+}
+
+bool IngameHudHandling::failed() const {
+    return flunkPanel->active() || Levelfailed->active();
+}
+
+bool IngameHudHandling::covered() const {
+    return isCheatActive || failed() || Ms3Cheat->active() || Ms11Cheat->active();
 }
 
 void IngameHudHandling::OnAnywereClick() {
@@ -151,37 +169,6 @@ void IngameHudHandling::restoreForNewLevel() {
 
 void IngameHudHandling::showLives() {
     livesText().setText(std::to_string(store().getInt(key::kLives)));
-}
-
-void IngameHudHandling::showRightAnswer(const Explanation& explanation) {
-    if (isCheatDone) closeBoughtAnswer();
-    showAnswerCard(explanation, true);
-}
-
-void IngameHudHandling::showAnswerCard(const Explanation& explanation, bool withPrompt) {
-    const Node& body = RightAnsRef->child(0);
-    body.child(kCardText).setText(explanation.text);
-    body.child(kCardText).look.text->weight = explanation.weight;
-    body.child(kCardPrompt).setActive(withPrompt);
-    body.child(kCardTick).setActive(withPrompt);
-    for (const int picture : {kFirstCardPicture, kLastCardPicture}) {
-        body.child(picture).setActive(picture == explanation.picture);
-    }
-    RightAnsRef->show();
-}
-
-void IngameHudHandling::closeBoughtAnswer() {
-    isCheatActive = false;
-    isCheatDone = false;
-    RightAnsRef->hide();
-    RightAnsRef->child(0).child(kCardPrompt).show();
-}
-
-void IngameHudHandling::showLevelFailed() {
-    flunkPanel->hide();
-    Levelfailed->show();
-    OnSoundPause();
-    playSound(engine(), sound::kLevelFail);
 }
 
 void IngameHudHandling::OnSoundPause() {

@@ -9,15 +9,23 @@
 
 namespace quillon {
 
-/// The hub of the gameplay scene: it places the level, and owns the countdown and the panels.
+class Pages;
+struct MenuReturn;
+
+/// The hub of the gameplay scene: it places the level, and owns the countdown and the panels. Each group of
+/// panels has a source file of its own.
 class IngameHudHandling : public Component {
 public:
+    IngameHudHandling(MenuReturn& menuReturn, Pages& pages) : menuReturn_(menuReturn), pages_(pages) {}
+
     float CounterTime = 300;     ///< The countdown, in seconds.
     bool isIQpause = false;      ///< True while the countdown RUNS.
     bool isCheatActive = false;  ///< A modal panel is open.
     bool isCheatDone = false;    ///< A bought answer is on show.
     bool isTimeOver = false;
     bool isGameComplate = false;
+    bool SkipIqVideoPlay = false;    ///< A skip has been confirmed, and is not over yet.
+    int After3IQGetBonusCheats = 0;  ///< Drawn for the bonus video, and not yet credited.
 
     AnswerDocument RightAns;
     std::vector<std::string> MSprites;
@@ -26,7 +34,6 @@ public:
     Ref<Node> iqQuestionText;
     Ref<Node> LevelParentRef;
     Ref<Node> RightAnsRef;
-    Ref<Node> SettingScreenRef;
     Ref<Node> wrongpanel;
     Ref<Node> flunkPanel;
     Ref<Node> Levelfailed;
@@ -37,8 +44,7 @@ public:
     Ref<Node> Level6RightAnsRefBtn;
     Ref<Node> LifeImage;
     Ref<Node> rateUsPanel;
-    Ref<Node> Musicref;
-    Ref<Node> BGmusicRef;
+    Ref<Node> GamePlaySettingFBLogin;
 
     // The parts that the scene's layout fixes by index
 
@@ -64,20 +70,80 @@ public:
     void showLevelFailed();
     void OnSoundPause();
     void OnSoundPlay();
+    /// The lives or the time have run out.
+    bool failed() const;
+    /// A panel lies over the level, so a press is meant for that panel.
+    bool covered() const;
+
+    // For the advert and purchase services
+
+    void NoThanks() { resumeCountdown(); }
+    void OnLevelComplateplayclose();
+    void aftervideowatch(int cheatscollect);
+    void aftervideowatchSkipIQ() { run(skipLevel()); }
 
     void wire() override;
     void start() override;
     void update() override;
 
 private:
-    void wireFlows();
     void restoreForNewLevel();
     void OnTimerCalculation();
-    void showAnswerCard(const Explanation& explanation, bool withPrompt);
-    void closeBoughtAnswer();
     void OnAnywereClick();
+    /// Unless the level has been answered meanwhile.
+    void resumeCountdown();
+    void openModal();
+    void closeModal();
 
+    // hud_pause.cpp
+    void wirePause();
+    void OnPauseButton();
+    void OnStarRateUs();
+
+    // hud_hints.cpp
+    void wireHints();
+    void OnCheatButton();
+    void OnCheatYesButton();
+    void revealAnswer(const CurrentLevel& level);
+    void closeBoughtAnswer();
+    void showAnswerCard(const Explanation& explanation, bool withPrompt, int fontWeight);
+
+    // hud_endings.cpp
+    void wireEndings();
+    void OnCheatUse();
+    void OnLevelFailed();
+    void OnLevelComplateplay();
+    void reloadScene();
+
+    // hud_offers.cpp
+    void wireOffers();
+    void ClickBonusCheats();
+    void YesSkipIQButton();
+    Routine skipLevel();
+
+    MenuReturn& menuReturn_;
+    Pages& pages_;
     int timerScore_ = 500;  ///< The seconds with which a scene load at level 9 starts.
+    // The game has one typeface, so a font is one of its weights.
+    int changeFont = 0;
+    int changeFont1 = 0;
+
+    Ref<Node> Musicref;
+    Ref<Node> BGmusicRef;
+    Ref<Node> PauseScreenRef;
+    Ref<Node> pauseCheatBox;
+    Ref<Node> SettingScreenRef;
+    Ref<Node> likeUsButton;
+    Ref<Node> RemoveAdsButton;
+    Ref<Node> HintPanelRef;
+    Ref<Node> CheateAskPanel;
+    Ref<Node> HintValueTextRef;
+    Ref<Node> SpecialIAPRef;
+    Ref<Node> CheatScreen;
+    Ref<Node> CreaditScreen;
+    Ref<Node> After3IQGetCheatsPopup;
+    Ref<Node> After3IQGetCheatsPopupText;
+    Ref<Node> SkipIQPopupRef;
 };
 
 }  // namespace quillon

@@ -1,0 +1,134 @@
+#include "services/ads_store/purchaser.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/parsing.h"
+#include "platform/log.h"
+#include "shell/hints.h"
+#include "shell/hud/ingame_hud_handling.h"
+#include "shell/keys.h"
+
+namespace quillon {
+namespace {
+
+enum class Kind { Pack, OfferPack, RemoveAdverts };
+
+struct Row {
+    std::string_view id;
+    const char* buyOperation;
+    const char* logLine;
+    int hints;
+    Kind kind = Kind::Pack;
+};
+
+// The ids are fixed by the store, and date from smaller packs.
+constexpr std::array kProducts{
+    Row{"com.corvanta.vexlo.15cheats", "Buy40Cheats", "Buy 40 Cheats", 40},
+    Row{"com.corvanta.vexlo.50cheatss", "Buy140Cheats", "Buy 140 Cheats", 140},
+    Row{"com.corvanta.vexlo.100cheats", "Buy300Cheats", "Buy 300 Cheats", 300},
+    Row{"com.corvanta.vexlo.275cheats", "Buy700Cheats", "Buy 700 Cheats", 700},
+    Row{"com.corvanta.vexlo.625cheats", "Buy1600Cheats", "Buy 1600 Cheats", 1600},
+    Row{"com.corvanta.vexlo.1500cheats", "Buy5000Cheats", "Buy 5000 Cheats", 5000},
+    Row{"com.corvanta.vexlo.140cheats", "BuyMs3_140Cheats", "Buy 140 Cheats Ms3", 140, Kind::OfferPack},
+    Row{"com.corvanta.vexlo.600cheats", "BuyMs11_600Cheats", "Buy 600 Cheats Ms11", 600, Kind::OfferPack},
+    Row{"com.corvanta.vexlo.removeads", "BuyRemoveAds", "Remove all Ads", 0, Kind::RemoveAdverts},
+};
+
+Processing ProcessPurchase(const StoreConnection& connection, Store& store, const std::string& productId) {
+    const auto* row = std::ranges::find(kProducts, productId, &Row::id);
+    if (row == kProducts.end()) {
+        log::debug("ProcessPurchase: FAIL. Unrecognized product: " + quoted(productId));
+        return Processing::Complete;
+    }
+    log::debug("ProcessPurchase: PASS. Product: " + quoted(productId));
+    log::debug(row->logLine);
+    addHints(store, row->hints);
+    if (row->kind == Kind::RemoveAdverts) store.setInt(key::kAdvertsRemoved, 1);
+    if (row->kind == Kind::OfferPack && connection.showing) connection.showing->closeOffers();
+    return saveCredit(store);
+}
+
+void OnPurchaseFailed(const StoreConnection& connection, const std::string& productId, const std::string& reason) {
+    if (connection.showing) connection.showing->closeOffers();
+    log::debug("OnPurchaseFailed: FAIL. Product: " + quoted(productId) + ", PurchaseFailureReason: " + reason);
+}
+
+}  // namespace
+
+Processing saveCredit(Store& store) {
+    return store.flush() ? Processing::Complete : Processing::Pending;
+}
+
+void Purchaser::wire() {
+    if (fields().has("hudRef")) hudRef = fields().object("hudRef").get<IngameHudHandling>();
+
+    const Device& device = engine().platform().device;
+    for (const Row& row : kProducts) {
+        on(row.buyOperation, [this, &device, &row] {
+            if (row.kind == Kind::RemoveAdverts) log::debug("Need to purchase remove ad package");
+            if (device.networkReachable()) BuyProductID(std::string(row.id));
+        });
+    }
+    on("RestoreAds", [this, &device] {
+        if (device.networkReachable()) RestorePurchases();
+    });
+}
+
+void Purchaser::start() {
+    connection_.showing = this;
+    if (connection_.state == StoreConnection::State::NotStarted) InitializePurchasing();
+}
+
+void Purchaser::InitializePurchasing() {
+    std::vector<Product> products;
+    for (const Row& row : kProducts) products.push_back({std::string(row.id), row.kind != Kind::RemoveAdverts});
+
+    const auto OnInitialized = [&connection = connection_] {
+        log::debug("OnInitialized: PASS");
+        connection.state = StoreConnection::State::Ready;
+    };
+    const auto OnInitializeFailed = [](const std::string& reason) {
+        log::debug("OnInitializeFailed InitializationFailureReason:" + reason);
+    };
+    connection_.state = StoreConnection::State::Started;
+    connection_.service.initialise(products, OnInitialized, OnInitializeFailed);
+}
+
+/// They hold nothing of this component, which a scene load may end before the store answers.
+PurchaseReports Purchaser::reports() const {
+    return {.purchased = std::bind_front(ProcessPurchase, std::cref(connection_), std::ref(store())),
+            .failed = std::bind_front(OnPurchaseFailed, std::cref(connection_))};
+}
+
+void Purchaser::BuyProductID(const std::string& productId) {
+    if (!IsInitialized()) return log::debug("BuyProductID FAIL. Not initialized.");
+    if (!connection_.service.sells(productId)) {
+        return log::debug(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    }
+    log::debug("Purchasing product asychronously: " + quoted(productId));
+    connection_.service.purchase(productId, reports());
+}
+
+void Purchaser::RestorePurchases() {
+    if (!IsInitialized()) return log::debug("RestorePurchases FAIL. Not initialized.");
+    if (!connection_.service.canRestore()) {
+        return log::debug("RestorePurchases FAIL. Not supported on this platform. Current = Linux");
+    }
+    log::debug("RestorePurchases started ...");
+    connection_.service.restore(reports(), [](bool succeeded) {
+        log::debug(std::string("RestorePurchases continuing: ") + (succeeded ? "True" : "False") +
+                   ". If no further messages, no purchases available to restore.");
+    });
+}
+
+void Purchaser::closeOffers() {
+    if (!hudRef) return;
+    hudRef->NoThanks();
+    hudRef->Ms3Cheat->hide();
+    hudRef->Ms11Cheat->hide();
+}
+
+}  // namespace quillon

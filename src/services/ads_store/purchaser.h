@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "platform/purchase_service.h"
+
+namespace quillon {
+
+class IngameHudHandling;
+class Purchaser;
+
+/// What the purchasers of all scenes share. The service reports to the run, not to one of them.
+struct StoreConnection {
+    enum class State { NotStarted, Started, Ready };
+
+    PurchaseService& service;
+    State state = State::NotStarted;
+    Ref<Purchaser> showing{};  ///< That of the scene on show.
+};
+
+/// The answer to a purchase that has been credited: complete only once the credit is on disk.
+Processing saveCredit(Store& store);
+
+/// Sells the products of its own table, and credits them when the store reports them.
+class Purchaser : public Component {
+public:
+    explicit Purchaser(StoreConnection& connection) : connection_(connection) {}
+
+    /// Does nothing in the menu, which has no offers.
+    void closeOffers();
+
+    void wire() override;
+    void start() override;
+
+private:
+    void InitializePurchasing();
+    bool IsInitialized() const { return connection_.state == StoreConnection::State::Ready; }
+    void BuyProductID(const std::string& productId);
+    void RestorePurchases();
+    PurchaseReports reports() const;
+
+    StoreConnection& connection_;
+    Ref<IngameHudHandling> hudRef;
+};
+
+}  // namespace quillon
