@@ -70,7 +70,7 @@ Routine IngameHudHandling::skipLevel() {
 
     // A level that has answered itself meanwhile has stored the next one, and leaves by its own exit.
     CurrentLevel* level = currentLevel();
-    if (!level || level->answered()) co_return;
+    if (!level || level->answered() || failed()) co_return;
     store().setInt(key::kLevel, level->number() + 1);
     level->CompleteLevelAns();
     // Until a first answer no time is stored, and the next scene load would start with none.
