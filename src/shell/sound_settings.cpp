@@ -21,7 +21,9 @@ bool isOn(const Node& toggle) {
 }  // namespace
 
 void applySoundSettings(Engine& engine, Node& settingsPanel, Node& musicHolder) {
-    const auto stored = [&](std::string_view setting) { return engine.platform().store.getInt(setting) == 1; };
+    const auto stored = [&](std::string_view setting) {
+        return engine.platform().store.getInt(setting) == 1;
+    };
     const Node& toggles = settingsPanel.child(0);
 
     engine.platform().audio.setVolume(stored(key::kSound) ? 1 : 0);
@@ -47,7 +49,8 @@ void wireSoundToggles(Component& owner, Node& musicHolder, std::function<bool()>
             musicOf(*holder).play();
         }
     });
-    owner.on("OnVibrateButton", [&store](Node& toggle) { store.setInt(key::kVibrate, isOn(toggle) ? 1 : 0); });
+    owner.on("OnVibrateButton",
+             [&store](Node& toggle) { store.setInt(key::kVibrate, isOn(toggle) ? 1 : 0); });
 }
 
 }  // namespace quillon

@@ -62,7 +62,8 @@ void TestPurchaseService::purchase(const std::string& productId, PurchaseReports
                  .chosen = [productId, reports](int button) {
                      if (button != 0) return reports.failed(productId, "cancelled by the player");
                      const bool complete = reports.purchased(productId) == Processing::Complete;
-                     log::debug("The purchase of " + productId + (complete ? " is confirmed." : " stays open."));
+                     log::debug("The purchase of " + productId +
+                                (complete ? " is confirmed." : " stays open."));
                  }});
 }
 

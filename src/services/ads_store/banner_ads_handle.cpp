@@ -14,7 +14,8 @@ constexpr std::string_view kShowBannerKey = "showads";
 void SharedBanner::RequestBanner() {
     if (bannerView) bannerView->hide();
     bannerView = network_.createBanner(settings_.get("bannerUnitId"), kBannerSize, CreateAdRequest());
-    bannerView->load({.loaded = logged("HandleAdLoaded"), .failed = loggedWithMessage("HandleFailedToReceiveAd")});
+    bannerView->load(
+        {.loaded = logged("HandleAdLoaded"), .failed = loggedWithMessage("HandleFailedToReceiveAd")});
     store_.setString(kShowBannerKey, "yes");
     store_.setInt(key::kBannerRequested, 1);
 }

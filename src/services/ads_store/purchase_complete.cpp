@@ -19,8 +19,9 @@ struct Pack {
 };
 
 constexpr std::array kPacks{
-    Pack{"buy15cheats", 40},   Pack{"buy50cheats", 140},  Pack{"buy100cheats", 300},  Pack{"buy140cheats", 140, true},
-    Pack{"buy275cheats", 700}, Pack{"buy600cheats", 600}, Pack{"buy625cheats", 1600}, Pack{"buy1500cheats", 5000},
+    Pack{"buy15cheats", 40},         Pack{"buy50cheats", 140},    Pack{"buy100cheats", 300},
+    Pack{"buy140cheats", 140, true}, Pack{"buy275cheats", 700},   Pack{"buy600cheats", 600},
+    Pack{"buy625cheats", 1600},      Pack{"buy1500cheats", 5000},
 };
 
 }  // namespace

@@ -50,9 +50,11 @@ Processing ProcessPurchase(const StoreConnection& connection, Store& store, cons
     return saveCredit(store);
 }
 
-void OnPurchaseFailed(const StoreConnection& connection, const std::string& productId, const std::string& reason) {
+void OnPurchaseFailed(const StoreConnection& connection, const std::string& productId,
+                      const std::string& reason) {
     if (connection.showing) connection.showing->closeOffers();
-    log::debug("OnPurchaseFailed: FAIL. Product: " + quoted(productId) + ", PurchaseFailureReason: " + reason);
+    log::debug("OnPurchaseFailed: FAIL. Product: " + quoted(productId) +
+               ", PurchaseFailureReason: " + reason);
 }
 
 }  // namespace
@@ -83,7 +85,8 @@ void Purchaser::start() {
 
 void Purchaser::InitializePurchasing() {
     std::vector<Product> products;
-    for (const Row& row : kProducts) products.push_back({std::string(row.id), row.kind != Kind::RemoveAdverts});
+    for (const Row& row : kProducts)
+        products.push_back({std::string(row.id), row.kind != Kind::RemoveAdverts});
 
     const auto OnInitialized = [&connection = connection_] {
         log::debug("OnInitialized: PASS");
@@ -106,7 +109,8 @@ void Purchaser::BuyProductID(const std::string& productId) {
     if (!IsInitialized()) return log::debug("BuyProductID FAIL. Not initialized.");
     if (!connection_.service.sells(productId)) {
         return log::debug(
-            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+            "purchase");
     }
     log::debug("Purchasing product asychronously: " + quoted(productId));
     connection_.service.purchase(productId, reports());

@@ -82,8 +82,10 @@ void RewardedAdsScript::showVideo(Purpose purpose) {
         loggedWithMessage("HandleRewardedAdFailedToShow")(message);
         goOnWithSkip();
     });
-    rewardedAd->show(
-        {.opened = logged("HandleRewardedAdOpening"), .rewarded = logReward, .closed = closed, .failed = failed});
+    rewardedAd->show({.opened = logged("HandleRewardedAdOpening"),
+                      .rewarded = logReward,
+                      .closed = closed,
+                      .failed = failed});
 }
 
 void RewardedAdsScript::HandleRewardedAdClosed(Purpose purpose) {

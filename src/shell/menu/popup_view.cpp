@@ -20,7 +20,8 @@ void PopupView::OnRatePopUp() {
 }
 
 void PopupView::OnRateUSPopupComplete(int choice) {
-    if (choice != kYes) return log::debug(choice == kLater ? "Remind Button pressed" : "Declined Button pressed");
+    if (choice != kYes)
+        return log::debug(choice == kLater ? "Remind Button pressed" : "Declined Button pressed");
     log::debug("Rate Button pressed 0");
     resetProgress(store());
     log::debug("Rate Button pressed 1");
