@@ -6,8 +6,6 @@
 namespace quillon {
 namespace {
 
-constexpr int kOtherFontLevel = 47;
-
 /// The children of the answer card's body.
 enum CardPart { kCardText, kCardPrompt, kCardTick, kFirstCardPicture, kLastCardPicture };
 
@@ -20,8 +18,6 @@ void IngameHudHandling::wireHints() {
     CheateAskPanel = scene.object("CheateAskPanel");
     HintValueTextRef = scene.object("HintValueTextRef");
     SpecialIAPRef = scene.object("SpecialIAPRef");
-    changeFont = static_cast<int>(scene.numbers("changeFont").at(0));
-    changeFont1 = static_cast<int>(scene.numbers("changeFont1").at(0));
 
     on("OnHintButton", &IngameHudHandling::openModal);
     on("OnCheatButton", &IngameHudHandling::OnCheatButton);
@@ -62,7 +58,7 @@ void IngameHudHandling::revealAnswer(const CurrentLevel& level) {
     if (level.answered()) return closeModal();
 
     isCheatDone = true;
-    showAnswerCard(level.explanation(), false, level.number() == kOtherFontLevel ? changeFont : changeFont1);
+    showAnswerCard(level.explanation(), false);
 }
 
 void IngameHudHandling::closeBoughtAnswer() {
@@ -74,13 +70,13 @@ void IngameHudHandling::closeBoughtAnswer() {
 
 void IngameHudHandling::showRightAnswer(const Explanation& explanation) {
     if (isCheatDone) closeBoughtAnswer();
-    showAnswerCard(explanation, true, changeFont1);
+    showAnswerCard(explanation, true);
 }
 
-void IngameHudHandling::showAnswerCard(const Explanation& explanation, bool withPrompt, int fontWeight) {
+void IngameHudHandling::showAnswerCard(const Explanation& explanation, bool withPrompt) {
     const Node& body = RightAnsRef->child(0);
     body.child(kCardText).setText(explanation.text);
-    body.child(kCardText).look.text->weight = fontWeight;
+    body.child(kCardText).look.text->weight = explanation.weight;
     body.child(kCardPrompt).setActive(withPrompt);
     body.child(kCardTick).setActive(withPrompt);
     for (const int picture : {kFirstCardPicture, kLastCardPicture}) {

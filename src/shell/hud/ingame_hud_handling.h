@@ -106,7 +106,7 @@ private:
     void OnCheatYesButton();
     void revealAnswer(const CurrentLevel& level);
     void closeBoughtAnswer();
-    void showAnswerCard(const Explanation& explanation, bool withPrompt, int fontWeight);
+    void showAnswerCard(const Explanation& explanation, bool withPrompt);
 
     // hud_endings.cpp
     void wireEndings();
@@ -124,9 +124,6 @@ private:
     MenuReturn& menuReturn_;
     Pages& pages_;
     int timerScore_ = 500;  ///< The seconds with which a scene load at level 9 starts.
-    // The game has one typeface, so a font is one of its weights.
-    int changeFont = 0;
-    int changeFont1 = 0;
 
     Ref<Node> Musicref;
     Ref<Node> BGmusicRef;
