@@ -70,6 +70,18 @@ TEST(TypedTime, MustBeWhatTheRunningCountdownShowsAtThatMoment) {
     });
 }
 
+TEST(TypedTime, TheFrozenOneIsWhatThePauseScreenLastShowed) {
+    expectAttempts({
+        {"a", 151, "type 03.30; tap answer", 1},
+        {"a", 151, "wait 5; type 10.00; tap answer; expect-text explanation 10.00", 0, kAnswered},
+        // Resuming ticks the countdown, which only then shows the ten seconds that the mistake has cost.
+        {"a", 151,
+         "tap answer; wait 1.1; tap pause; wait 0.5; remember paused-time-left; tap resume; wait 0.5; "
+         "type-remembered; tap answer",
+         1, kAnswered},
+    });
+}
+
 TEST(Pinches, AnswerOnlyAtTheirOwnSize) {
     expectAttempts({
         {"a", 152, "pinch balloon 200 130", 0},
