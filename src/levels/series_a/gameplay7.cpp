@@ -43,15 +43,15 @@ bool Gameplay7::buildLevel() {
 // The HUD freezes and hides the countdown here, and the answer is its text.
 void Gameplay7::level151() {
     const auto frozen = [this] { return store().getString(key::kCountdownText); };
-    amendExplanation([frozen](Explanation& explanation) { explanation.text = frozen(); });
 
     // Closing the pause screen or a hint ticks the countdown once, which can change what it has just shown.
     auto& lastShown = keep(std::optional<std::string>{});
     eachFrame([this, frozen, &lastShown] {
-        if (modalOpen()) lastShown = frozen();
+        if (modalOpen() || hud().isCheatDone) lastShown = frozen();
     });
 
     auto& time = use<TypedAnswer>(child(15)).typedBy("Level151FillBlank", "Level151DeleteAplhabet");
+    amendExplanation([&, frozen](Explanation& shown) { shown.text = answered() ? time.text() : frozen(); });
     on("Level151RightAns", [&, frozen] { judge(time.reads(frozen()) || time.text() == lastShown); });
 }
 
