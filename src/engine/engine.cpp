@@ -90,7 +90,7 @@ void Engine::disownFingers() {
     touches_.disown();
     pointer_.reset();
     recognizer_.reset();
-    platform_.device.liftPinnedFingers();
+    platform_.device.letGo();
 }
 
 Node* Engine::mainCamera() {

@@ -34,8 +34,8 @@ public:
 
     /// What the fingers have done since the last call, in order.
     virtual std::vector<FingerEvent> takeFingerEvents() = 0;
-    /// Lifts the fingers that stay down by themselves (the mouse can pin them).
-    virtual void liftPinnedFingers() = 0;
+    /// Ends what the mouse and the keys keep up by themselves: pinned fingers, and a posture.
+    virtual void letGo() = 0;
 
     /// In g; (0, 0, -1) while the phone lies face up.
     virtual Vec3 acceleration() const = 0;

@@ -122,7 +122,7 @@ void LevelController::rightAnswer(const Answer& answer) {
     cue("right");
     play(answer.sound);
     // Otherwise a pinned finger would stay the primary pointer, and no click could leave the level.
-    device().liftPinnedFingers();
+    device().letGo();
 }
 
 void LevelController::answerAfter(float seconds, std::string handlerName) {

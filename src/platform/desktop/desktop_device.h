@@ -20,7 +20,10 @@ public:
     void paint(DrawList& list) const;
 
     std::vector<FingerEvent> takeFingerEvents() override { return hand_.takeEvents(); }
-    void liftPinnedFingers() override { hand_.liftPinned(); }
+    void letGo() override {
+        hand_.liftPinned();
+        motion_.unpose();
+    }
     Vec3 acceleration() const override { return motion_.acceleration(); }
     Orientation orientation() const override { return motion_.orientation(); }
     float heading() const override { return motion_.heading(); }

@@ -54,6 +54,11 @@ void Motion::pose(Orientation posture) {
     posed_ = true;
 }
 
+void Motion::unpose() {
+    const Orientation natural = sensedPosture_ == Orientation::Unknown ? Orientation::FaceUp : sensedPosture_;
+    if (posture_ != natural) pose(natural);
+}
+
 void Motion::sense(Vec3 reading) {
     sensed_ = reading;
     for (const Orientation posture : kPostures) {

@@ -27,7 +27,7 @@ public:
     void setNetworkReachable(bool reachable) { networkReachable_ = reachable; }
 
     std::vector<FingerEvent> takeFingerEvents() override { return std::exchange(events_, {}); }
-    void liftPinnedFingers() override {}
+    void letGo() override {}
     Vec3 acceleration() const override { return acceleration_; }
     Orientation orientation() const override { return orientation_; }
     float heading() const override { return heading_; }

@@ -31,6 +31,18 @@ TEST(Motion, TheQuickestTapOfTheKeyIsAHardShakeThatEnds) {
     EXPECT_EQ(motion.acceleration(), Vec3(0, 0, -1));
 }
 
+TEST(Motion, AKeyedPostureGivesWayToFaceUpOrToTheRealOne) {
+    Motion motion;
+    motion.pose(Orientation::FaceDown);
+    motion.unpose();
+    EXPECT_EQ(motion.orientation(), Orientation::FaceUp);
+
+    motion.sense({0, -1, 0});
+    motion.pose(Orientation::FaceDown);
+    motion.unpose();
+    EXPECT_EQ(motion.orientation(), Orientation::LandscapeLeft);
+}
+
 TEST(Motion, ANewPostureBringsItsGravityWithoutAShake) {
     Motion motion;
     for (const auto& [posture, gravity] : {std::pair{Orientation::Portrait, Vec3{1, 0, 0}},
