@@ -43,11 +43,13 @@ Catalog Game::makeCatalog() {
     catalog.add<Controller>("Controller");
 
     adsStore_.addComponents(catalog);
+    social_.addComponents(catalog);
     addLevelComponents(catalog, host_);
     return catalog;
 }
 
 void Game::step() {
+    social_.step();
     engine_.step();
     if (store_.failed() && !std::exchange(toldOfLostSave_, true)) {
         tell("Your progress is not being saved: the data folder cannot be written.");

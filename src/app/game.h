@@ -6,6 +6,7 @@
 #include "app/ads_store_services.h"
 #include "app/card_overlay.h"
 #include "app/host.h"
+#include "app/social_services.h"
 #include "engine/engine.h"
 #include "platform/random.h"
 #include "platform/reports.h"
@@ -48,6 +49,7 @@ private:
     MenuReturn menuReturn_;
     Pages pages_{settings_, store_, host_.device, cards_};
     AdsStoreServices adsStore_{settings_, store_, cards_, reports_, host_.journal};
+    SocialServices social_{host_, settings_, dataFolder_, cards_, reports_};
     bool toldOfLostSave_ = false;
     // Last, because its components use all of the above until they are destroyed.
     Engine engine_;

@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "app/options.h"
+#include "services/social/notification_calculate.h"
+#include "support/test_game.h"
+
+namespace quillon::test {
+namespace {
+
+TEST(Reminder, FirstDelay) {
+    constexpr int kRefused = -1;
+    struct Case {
+        const char* time;
+        std::string now;
+        int seconds;
+    };
+    for (const auto& [time, now, seconds] : std::initializer_list<Case>{{"08:00:AM", "07:30:15", 1785},
+                                                                        {"08:00:AM", "09:30:15", 80985},
+                                                                        {"08:00:AM", "08:30:00", 84600},
+                                                                        {"08:00:AM", "08:00:30", 86400},
+                                                                        {"08:30:AM", "08:10:05", 1255},
+                                                                        {"08:00:PM", "19:00:00", 3600},
+                                                                        {"12:00:PM", "11:00:00", 3600},
+                                                                        {"12:00:AM", "23:00:00", 3600},
+                                                                        {"20:00:PM", "19:00:00", 3600},
+                                                                        {"08:00", "07:00:00", kRefused},
+                                                                        {"eight:00:AM", "07:00:00", kRefused},
+                                                                        {"08:60:AM", "07:00:00", kRefused}}) {
+        const auto delay = firstReminderDelay(time, parseTime("2026-03-04T" + now, kClockFormat).value());
+        EXPECT_EQ(delay ? delay->count() : kRefused, seconds) << time << " at " << now;
+    }
+}
+
+TEST(Reminder, IsScheduledOnceAndShowsWhenDueAfterARestart) {
+    TestGame first({.clock = "2026-03-04T07:00:00"});
+    first.play("wait 6\nexpect FirstTimeInstall 1\nscene MainMenu\nwait 6");
+    EXPECT_THAT(first.takeEvents("notification"),
+                testing::ElementsAre("Your DAILY REWARD is ready to GRAB. PLAY ON!"));
+
+    // The first reminder has passed unseen; the second comes half an hour earlier in the day.
+    HeadlessGame second(Resources::standard("a"), parseTime("2026-03-05T07:29:50", kClockFormat).value(),
+                        {.save = {std::make_unique<MemorySave>()}, .dataFolder = first.dataFolder().path()});
+    Interpreter player(second);
+    player.play("set FirstTimeInstall int 1\nwait 2\nexpect-hidden notice\nwait 7\nexpect-hidden notice");
+    player.play("wait 2\nexpect-shown notice\nwait 6\nexpect-hidden notice");
+}
+
+}  // namespace
+}  // namespace quillon::test
