@@ -1,11 +1,16 @@
 #include "support/test_game.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "app/options.h"
 
 namespace quillon::test {
+
+std::string walkthrough(const std::string& series, int level) {
+    for (const std::string& folder : {series, std::string("both")}) {
+        const auto file = projectFolder() / "tests/walkthroughs" / folder / (std::to_string(level) + ".txt");
+        if (std::filesystem::exists(file)) return readFile(file) + "\n";
+    }
+    throw std::runtime_error("level " + series + std::to_string(level) + " has no walkthrough");
+}
 
 TestGame::TestGame(TestSetup setup)
     : series_(setup.series),
@@ -16,15 +21,7 @@ TestGame::TestGame(TestSetup setup)
              .seed = setup.seed}) {}
 
 void TestGame::solve() {
-    const std::string name = std::to_string(hud().currentLevel()->number()) + ".txt";
-    const auto folder = projectFolder() / "tests/walkthroughs";
-    std::ifstream file(folder / series_ / name);
-    if (!file) file.open(folder / "both" / name);
-    if (!file) throw std::runtime_error("no walkthrough " + name);
-
-    std::ostringstream script;
-    script << file.rdbuf();
-    play(script.str());
+    play(walkthrough(series_, hud().currentLevel()->number()));
     play("await answer-card");
 }
 

@@ -13,6 +13,8 @@
 
 namespace quillon::test {
 
+std::string walkthrough(const std::string& series, int level);
+
 struct TestSetup {
     std::string series = "a";
     /// Give the disk of an earlier game for a second start.
