@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing for `tools/setup.sh game` or `tools/setup.sh checks`. It prints to stderr only.
+# Installs what is missing for `tools/setup.sh game|checks|benchmarks|tidy`. It prints to stderr only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec >&2 </dev/null
@@ -9,9 +9,10 @@ packages=(
     libcli11-dev libcurl4-openssl-dev libglm-dev libkissfft-dev libpugixml-dev libspdlog-dev libsqlite3-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
 )
-if [[ ${1:-game} == checks ]]; then
-    packages+=(clang-format libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev)
-fi
+purpose=${1:-game}
+[[ $purpose == game ]] || packages+=(clang-format libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev)
+[[ $purpose != benchmarks ]] || packages+=(libbenchmark-dev time xauth xvfb)
+[[ $purpose != tidy ]] || packages+=(clang-tidy)
 
 as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi

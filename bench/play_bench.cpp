@@ -1,0 +1,114 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+
+#include "bare_window.h"
+#include "levels/family/mechanics/scratch_off.h"
+#include "measures.h"
+#include "platform/sdl/renderer.h"
+#include "shell/progress.h"
+#include "support/runs.h"
+
+namespace quillon::bench {
+namespace {
+
+constexpr int kHighestLevel = 189;
+
+/// Draws a headless game into a real window.
+class Screen {
+public:
+    explicit Screen(test::TestGame& game) : game_(game), renderer_(window_.renderer(), game.host().media) {}
+
+    /// Everything that the game does for a picture: painting, rasterising and uploading. Filling the
+    /// pixels is the graphics card's work, and is left out, because without one it would drown the rest.
+    void prepare() {
+        DrawList list;
+        game_.engine().paint(list);
+        renderer_.draw(list, {0, 0, 1280, 720});
+    }
+    void present() { SDL_RenderPresent(window_.renderer()); }
+
+private:
+    test::TestGame& game_;
+    BareWindow window_;
+    Renderer renderer_;
+};
+
+void levelChange(benchmark::State& state, const char* series) {
+    test::TestGame game({.series = series});
+    Screen screen(game);
+    std::vector<double> plain;
+    std::vector<double> scratch;
+    std::string slowest;
+    game.play("level 1");
+    screen.prepare();
+    screen.present();
+
+    for (int level = 2; state.KeepRunning(); ++level) {
+        game.store().setInt(key::kLevel, level);
+        const double milliseconds = millisecondsOf([&] {
+            game.hud().currentLevel()->CompleteLevelAns();
+            game.host().step();
+            screen.prepare();
+        });
+        screen.present();
+        state.SetIterationTime(milliseconds / 1000);
+
+        const bool scratches = game.engine().stage().findIf([](const Node& node) { return !!node.look.bitmap; });
+        (scratches ? scratch : plain).push_back(milliseconds);
+        if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
+        game.play("decline-offer");
+    }
+    state.counters = {{"median_ms", median(plain)},
+                      {"worst_ms", std::ranges::max(plain)},
+                      {"worst_scratch_ms", std::ranges::max(scratch)}};
+    state.SetLabel("slowest: level " + slowest);
+}
+BENCHMARK_CAPTURE(levelChange, a, "a")->Iterations(kHighestLevel - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelChange, b, "b")->Iterations(kHighestLevel - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void scratchStroke(benchmark::State& state) {
+    constexpr int kRadius = 150;
+    Bitmap dirt(ScratchOff::kWidth, ScratchOff::kHeight);
+    std::ranges::fill(dirt.pixels(), kWhite);
+    ScratchSurface surface(std::move(dirt));
+    std::vector<double> strokes;
+    std::vector<double> counts;
+
+    for (int x = kRadius; state.KeepRunning(); x += 15) {
+        strokes.push_back(millisecondsOf([&] { surface.clearDisc(x, ScratchOff::kHeight / 2, kRadius); }));
+        counts.push_back(millisecondsOf([&] {
+            benchmark::DoNotOptimize(std::ranges::count(surface.bitmap()->pixels(), 0, &Colour::a));
+        }));
+    }
+    state.counters = {{"stroke_ms", median(strokes)}, {"times_faster", median(counts) / median(strokes)}};
+}
+BENCHMARK(scratchStroke)->Iterations(101)->Unit(benchmark::kMillisecond);
+
+double heapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+void wholeRuns(benchmark::State& state) {
+    test::TestGame game;
+    test::Presses presses;
+    game.play("level 1");
+    const double heapBefore = heapMegabytes();
+    std::vector<double> heap;
+    double milliseconds = 0;
+
+    while (state.KeepRunning()) {
+        milliseconds += millisecondsOf([&] { test::playThrough(game, kLastLevel, presses); });
+        game.host().journal.take();
+        heap.push_back(heapMegabytes() - heapBefore);
+    }
+    state.counters = {{"times_real_time", 1000 * game.engine().time() / milliseconds},
+                      {"heap_gained_MB", heap.front()},
+                      {"third_to_first", heap.back() / heap.front()}};
+}
+BENCHMARK(wholeRuns)->Iterations(3)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quillon::bench
