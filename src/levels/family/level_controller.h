@@ -130,8 +130,6 @@ protected:
         return false;
     }
 
-    void notBuiltYet() { known_ = false; }
-
     /// The press that follows the answer of any level but the first.
     virtual void leave() = 0;
     virtual int livesBeforeMistake() const;
