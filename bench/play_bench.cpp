@@ -55,7 +55,8 @@ void levelChange(benchmark::State& state, const char* series) {
         screen.present();
         state.SetIterationTime(milliseconds / 1000);
 
-        const bool scratches = game.engine().stage().findIf([](const Node& node) { return !!node.look.bitmap; });
+        const bool scratches =
+            game.engine().stage().findIf([](const Node& node) { return !!node.look.bitmap; });
         (scratches ? scratch : plain).push_back(milliseconds);
         if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
         game.play("decline-offer");
@@ -65,8 +66,14 @@ void levelChange(benchmark::State& state, const char* series) {
                       {"worst_scratch_ms", std::ranges::max(scratch)}};
     state.SetLabel("slowest: level " + slowest);
 }
-BENCHMARK_CAPTURE(levelChange, a, "a")->Iterations(kHighestLevel - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(levelChange, b, "b")->Iterations(kHighestLevel - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelChange, a, "a")
+    ->Iterations(kHighestLevel - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(levelChange, b, "b")
+    ->Iterations(kHighestLevel - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void scratchStroke(benchmark::State& state) {
     constexpr int kRadius = 150;

@@ -60,7 +60,8 @@ double idleLevelCpu() {
     SystemClock clock;
     Journal journal;
     DesktopHost desktop(media, resources);
-    Game game({desktop.device(), desktop.audio(), media, clock, desktop.java(), desktop.microphone(), resources, journal},
+    Game game({desktop.device(), desktop.audio(), media, clock, desktop.java(), desktop.microphone(),
+               resources, journal},
               {.save = {std::make_unique<MemorySave>()}});
     game.step();
     game.store().setInt(key::kLevel, 2);

@@ -12,12 +12,13 @@ namespace {
 
 /// From the top down.
 constexpr std::array<std::string_view, 10> kLayers{
-    "main.cpp", "app/", "levels/series_a/", "levels/series_b/", "levels/props/", "levels/family/",
-    "services/", "shell/", "engine/", "platform/"};
+    "main.cpp",       "app/",      "levels/series_a/", "levels/series_b/", "levels/props/",
+    "levels/family/", "services/", "shell/",           "engine/",          "platform/"};
 constexpr std::array<std::string_view, 4> kPlatformOnly{"SDL", "sqlite3", "curl/", "httplib"};
 
 std::ptrdiff_t depthOf(std::string_view path) {
-    return std::ranges::find_if(kLayers, [path](auto layer) { return path.starts_with(layer); }) - kLayers.begin();
+    return std::ranges::find_if(kLayers, [path](auto layer) { return path.starts_with(layer); }) -
+           kLayers.begin();
 }
 
 TEST(Layout, IncludesPointDownAndLibrariesStayInThePlatform) {
@@ -38,7 +39,8 @@ TEST(Layout, IncludesPointDownAndLibrariesStayInThePlatform) {
         EXPECT_LE(depthOf(file), depthOf(header)) << file << " includes " << header;
         EXPECT_FALSE(includes.contains({header, file})) << file << " and " << header << " include each other";
         for (const std::string_view library : kPlatformOnly) {
-            EXPECT_TRUE(file.starts_with("platform/") || !header.starts_with(library)) << file << " includes " << header;
+            EXPECT_TRUE(file.starts_with("platform/") || !header.starts_with(library))
+                << file << " includes " << header;
         }
     }
 }

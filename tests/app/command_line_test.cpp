@@ -42,8 +42,9 @@ TEST_F(CommandLine, ABadOptionEndsWithOneLineAndStatusTwo) {
 
 TEST_F(CommandLine, WithoutADisplayItSaysSo) {
     auto command = game({});
-    command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u",
-                                     "SDL_VIDEODRIVER", "SDL_KMSDRM_DEVICE_INDEX=99", "ASAN_OPTIONS=detect_leaks=0"});
+    command.insert(command.begin(),
+                   {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "XDG_RUNTIME_DIR", "-u",
+                    "SDL_VIDEODRIVER", "SDL_KMSDRM_DEVICE_INDEX=99", "ASAN_OPTIONS=detect_leaks=0"});
     Process process(command);
     expectOneLine(process, 1, "no display");
 }
@@ -60,7 +61,8 @@ TEST_F(CommandLine, ASecondCopyOnTheSameSaveRefusesToStart) {
 
 TEST_F(CommandLine, AGarbledScriptFailsLineByLineAndLosesNothing) {
     Process garbled(game({"--headless"}));
-    garbled.send("level 2\ntap snail\n" + std::string("\0\x01\xfe\xff \"\n", 7) + "frames 99999999999999999999\nwai");
+    garbled.send("level 2\ntap snail\n" + std::string("\0\x01\xfe\xff \"\n", 7) +
+                 "frames 99999999999999999999\nwai");
     EXPECT_EQ(garbled.wait().status, 1);
     EXPECT_EQ(std::ranges::count(garbled.output(), '\n'), 5);
 

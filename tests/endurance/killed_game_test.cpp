@@ -41,7 +41,8 @@ TEST(KilledGame, ItsSaveOpensAndHoldsEveryAnswerThatWasShown) {
         game.kill();
 
         const auto done = std::ranges::count(game.output(), '\n');
-        const auto shown = std::ranges::count_if(shownAfter, [done](int commands) { return commands <= done; });
+        const auto shown =
+            std::ranges::count_if(shownAfter, [done](int commands) { return commands <= done; });
         OpenedSave save = openSave(data.path(), "a");
         ASSERT_EQ(save.notice, "");
         const Store store(std::move(save.file));

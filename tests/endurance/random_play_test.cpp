@@ -47,9 +47,11 @@ public:
         std::vector<Vec2> targets;
         Node& stage = game_.engine().stage();
         stage.forEach([&](const Node& node) {
-            if (node.touchable && node.visible() && pick(stage, node.centre()) == &node) targets.push_back(node.centre());
+            if (node.touchable && node.visible() && pick(stage, node.centre()) == &node)
+                targets.push_back(node.centre());
         });
-        return targets.empty() ? kStageSize / 2.0F : targets[random_.between(0, static_cast<int>(targets.size()) - 1)];
+        return targets.empty() ? kStageSize / 2.0F
+                               : targets[random_.between(0, static_cast<int>(targets.size()) - 1)];
     }
 
 private:
@@ -130,8 +132,11 @@ TEST_P(RandomPlay, NeverOverdrawsTheHintsAndAlwaysLeavesAWayHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryLevel, RandomPlay,
-                         testing::Combine(testing::Values("a", "b"), testing::Range(kFirstLevel, kHighestLevel + 1)),
-                         [](const auto& each) { return std::get<0>(each.param) + std::to_string(std::get<1>(each.param)); });
+                         testing::Combine(testing::Values("a", "b"),
+                                          testing::Range(kFirstLevel, kHighestLevel + 1)),
+                         [](const auto& each) {
+                             return std::get<0>(each.param) + std::to_string(std::get<1>(each.param));
+                         });
 
 }  // namespace
 }  // namespace quillon::test

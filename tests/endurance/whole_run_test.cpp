@@ -11,7 +11,8 @@ void startFromAFreshInstall(TestGame& game) {
     game.play(R"(
         await daily-reward
         tap daily-reward/1
-        tap reward-ok
+        await received-ok
+        tap received-ok
         tap login-later
         tap play
         await counter)");
@@ -24,7 +25,7 @@ TEST(WholeRun, TheFirstSeriesGoesFromAFreshInstallRoundToItsFirstLevel) {
     const int hints = game.store().getInt(key::kHints);
 
     playThrough(game, kLastLevel, presses);
-    game.play("expect UnLockLevelNo 1\nexpect-text counter \"1 of 165\"");
+    game.play("expect UnLockLevelNo 1\nexpect-text HUD/counter \"1 of 165\"");
     EXPECT_EQ(presses["complete-continue"], 33);
     EXPECT_EQ(presses["received-ok"], 33);
     EXPECT_EQ(presses["advert-close"], 66);
@@ -55,7 +56,7 @@ TEST(WholeRun, ASkipAtTheLastLevelOfEitherSetLeadsThroughTheExtraLevelsToTheFirs
         game.play("expect UnLockLevelNo 166");
 
         playThrough(game, 189, presses);
-        game.play("expect UnLockLevelNo 1\nexpect-text counter \"1 of 165\"");
+        game.play("expect UnLockLevelNo 1\nexpect-text HUD/counter \"1 of 165\"");
     }
 }
 

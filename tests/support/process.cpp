@@ -23,14 +23,16 @@ std::filesystem::path builtProgram(const std::string& name) {
 Process::Process(const std::vector<std::string>& command) {
     // A socket, unlike a pipe, can be written without a signal after the child has gone.
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw std::runtime_error("no socket");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
+        throw std::runtime_error("no socket");
     input_ = ends[1];
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[0], STDIN_FILENO);
     for (const auto& [stream, name] : {std::pair{STDOUT_FILENO, "out"}, {STDERR_FILENO, "err"}}) {
-        posix_spawn_file_actions_addopen(&files, stream, (folder_.path() / name).c_str(), O_WRONLY | O_CREAT, 0600);
+        posix_spawn_file_actions_addopen(&files, stream, (folder_.path() / name).c_str(), O_WRONLY | O_CREAT,
+                                         0600);
     }
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);

@@ -9,13 +9,14 @@ namespace quillon::test {
 namespace {
 
 /// In order of preference.
-constexpr std::array kWaysOn{"advert-close", "received-ok", "bonus-watch", "rate-later", "complete-continue",
-                             "offer-decline"};
+constexpr std::array kWaysOn{"advert-close", "received-ok",       "bonus-watch",
+                             "rate-later",   "complete-continue", "offer-decline"};
 constexpr int kPatienceSteps = 20 * kStepsPerSecond;
 
 bool playable(TestGame& game) {
     const Node* holder = game.engine().stage().find("level-holder");
-    return holder && game.hud().currentLevel() && !game.hud().currentLevel()->answered() && reachable(game, "pause");
+    return holder && game.hud().currentLevel() && !game.hud().currentLevel()->answered() &&
+           reachable(game, "pause");
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ void goOn(TestGame& game, Presses& presses) {
 void playThrough(TestGame& game, int last, Presses& presses) {
     for (int level = game.hud().currentLevel()->number(); level <= last; ++level) {
         try {
-            game.play("expect-text counter \"" + std::to_string(level) + " of 165\"");
+            game.play("expect-text HUD/counter \"" + std::to_string(level) + " of 165\"");
             game.solve();
             game.play("expect LifeValue 5\ntap 640,360");
             goOn(game, presses);
