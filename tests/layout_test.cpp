@@ -26,9 +26,10 @@ TEST(Layout, IncludesPointDownAndLibrariesStayInThePlatform) {
     std::set<std::pair<std::string, std::string>> includes;
     for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
         if (!file.is_regular_file()) continue;
-        for (const std::string& line : split(readFile(file), '\n')) {
+        for (const std::string& line : split(readFile(file).value(), '\n')) {
             constexpr std::size_t kBeforeName = std::string_view("#include <").size();
-            if (!line.starts_with("#include ")) continue;
+            if (!line.starts_with("#include "platform/private_files.h"
+#include ")) continue;
             includes.emplace(file.path().lexically_relative(sources),
                              line.substr(kBeforeName, line.find_first_of("\">", kBeforeName) - kBeforeName));
         }

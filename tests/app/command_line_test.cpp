@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/private_files.h"
 #include "support/process.h"
 
 namespace quillon::test {
@@ -77,7 +78,7 @@ TEST_F(CommandLine, AGarbledSaveIsMovedAsideAndThePlayerIsTold) {
     Process process(game({"--headless"}));
     process.send("frames 1\nexpect-shown notice\nexpect UnLockLevelNo 1\n");
     expectOneLine(process, 0, "a.sqlite.damaged-1");
-    EXPECT_EQ(readFile(folder.path() / "data/a.sqlite.damaged-1"), rubbish);
+    EXPECT_EQ(readFile(folder.path() / "data/a.sqlite.damaged-1").value(), rubbish);
 }
 
 }  // namespace

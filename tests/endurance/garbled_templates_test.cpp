@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/random.h"
+#include "platform/private_files.h"
 #include "support/test_game.h"
 
 namespace quillon::test {
@@ -8,7 +9,7 @@ namespace {
 
 TEST(GarbledTemplates, LoadOrAreRefusedByFileAndLineAndTheProgressStays) {
     constexpr int kTrials = 400;
-    const std::string sound = readFile(projectFolder() / "assets/levels/a/4.xml");
+    const std::string sound = readFile(projectFolder() / "assets/levels/a/4.xml").value();
     TestGame game;
     game.host().resources.mount("trial/", game.dataFolder().path());
     game.play("level 4");

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -13,12 +12,6 @@ namespace fs = std::filesystem;
 
 fs::path projectFolder() {
     return QUILLON_PROJECT_FOLDER;
-}
-
-std::string readFile(const std::filesystem::path& file) {
-    std::ostringstream content;
-    content << std::ifstream(file, std::ios::binary).rdbuf();
-    return std::move(content).str();
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -1,16 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace quillon::test {
 
 /// The folder that holds assets/, src/ and tests/.
 std::filesystem::path projectFolder();
-
-/// Empty if there is no such file.
-std::string readFile(const std::filesystem::path& file);
 
 /// A new, empty folder that goes, with all that is in it, when this object does.
 class TemporaryFolder {

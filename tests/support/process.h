@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/private_files.h"
 #include "support/folders.h"
 
 namespace quillon::test {
@@ -34,8 +35,8 @@ public:
     /// Returns once it has printed this many lines; throws if that takes too long.
     void awaitLines(int count) const;
 
-    std::string output() const { return readFile(folder_.path() / "out"); }
-    std::string errors() const { return readFile(folder_.path() / "err"); }
+    std::string output() const { return readFile(folder_.path() / "out").value(); }
+    std::string errors() const { return readFile(folder_.path() / "err").value(); }
 
 private:
     TemporaryFolder folder_;

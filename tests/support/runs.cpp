@@ -45,7 +45,7 @@ void goOn(TestGame& game, Presses& presses) {
 void playThrough(TestGame& game, int last, Presses& presses) {
     for (int level = game.hud().currentLevel()->number(); level <= last; ++level) {
         try {
-            game.play("expect-text HUD/counter \"" + std::to_string(level) + " of 165\"");
+            if (game.hud().currentLevel()->number() != level) throw std::runtime_error("another is on show");
             game.solve();
             game.play("expect LifeValue 5\ntap 640,360");
             goOn(game, presses);

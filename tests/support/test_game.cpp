@@ -1,5 +1,6 @@
 #include "support/test_game.h"
 
+#include "platform/private_files.h"
 #include "app/options.h"
 
 namespace quillon::test {
@@ -7,7 +8,7 @@ namespace quillon::test {
 std::string walkthrough(const std::string& series, int level) {
     for (const std::string& folder : {series, std::string("both")}) {
         const auto file = projectFolder() / "tests/walkthroughs" / folder / (std::to_string(level) + ".txt");
-        if (std::filesystem::exists(file)) return readFile(file) + "\n";
+        if (const auto script = readFile(file)) return *script + "\n";
     }
     throw std::runtime_error("level " + series + std::to_string(level) + " has no walkthrough");
 }

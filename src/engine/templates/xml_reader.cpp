@@ -1,12 +1,11 @@
 #include "engine/templates/xml_reader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
 #include "engine/parsing.h"
+#include "platform/private_files.h"
 
 namespace quillon {
 namespace {
@@ -24,11 +23,7 @@ std::string unwrapped(std::string_view text) {
 class Reader {
 public:
     explicit Reader(const std::filesystem::path& file)
-        : name_((file.parent_path().filename() / file.filename()).string()) {
-        std::ostringstream content;
-        content << std::ifstream(file).rdbuf();
-        source_ = std::move(content).str();
-    }
+        : name_((file.parent_path().filename() / file.filename()).string()), source_(readFile(file).value_or("")) {}
 
     Element read() {
         pugi::xml_document document;
