@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/parsing.h"
+#include "platform/private_files.h"
 #include "support/folders.h"
 
 namespace quillon::test {
@@ -28,8 +29,7 @@ TEST(Layout, IncludesPointDownAndLibrariesStayInThePlatform) {
         if (!file.is_regular_file()) continue;
         for (const std::string& line : split(readFile(file).value(), '\n')) {
             constexpr std::size_t kBeforeName = std::string_view("#include <").size();
-            if (!line.starts_with("#include "platform/private_files.h"
-#include ")) continue;
+            if (!line.starts_with("#include ")) continue;
             includes.emplace(file.path().lexically_relative(sources),
                              line.substr(kBeforeName, line.find_first_of("\">", kBeforeName) - kBeforeName));
         }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "platform/random.h"
 #include "platform/private_files.h"
+#include "platform/random.h"
 #include "support/test_game.h"
 
 namespace quillon::test {

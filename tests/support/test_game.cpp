@@ -1,7 +1,7 @@
 #include "support/test_game.h"
 
-#include "platform/private_files.h"
 #include "app/options.h"
+#include "platform/private_files.h"
 
 namespace quillon::test {
 

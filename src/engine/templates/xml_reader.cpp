@@ -23,7 +23,8 @@ std::string unwrapped(std::string_view text) {
 class Reader {
 public:
     explicit Reader(const std::filesystem::path& file)
-        : name_((file.parent_path().filename() / file.filename()).string()), source_(readFile(file).value_or("")) {}
+        : name_((file.parent_path().filename() / file.filename()).string()),
+          source_(readFile(file).value_or("")) {}
 
     Element read() {
         pugi::xml_document document;
