@@ -73,6 +73,7 @@ TEST(GivenAnswers, AreJudgedAsEachSeriesWantsThem) {
     expectAttempts({
         {"a", 15, "type BREAKS; tap answer", 1},
         {"a", 19, "tap answer", 1},
+        {"b", 14, "tap answer", 1},
         {"a", 22, "tap key-8; wait 0.6; expect-text value ?", 1},
         {"b", 7, "tap key-8; tap key-9", 1},
         {"a", 23, "type HUMAN; tap answer", 0, kAnswered},

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "levels/family/level_controller.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -19,7 +20,9 @@ void Line::onContact(Node& other) {
     auto& level = node().parent()->get<LevelController>();
     auto& keeper = node().parent()->get<LineKeeper>();
 
+    log::debug(other.name + " : " + node().name);
     if (other.name == "Pizza") {
+        log::debug("col");
         level.LevelWrongAns();
         level.call("Level11BacktoPosition");
     } else if (std::ranges::count(kSticks, other.name) > 0 && node().name == keeper.lv14dragobjname()) {

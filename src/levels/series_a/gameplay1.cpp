@@ -112,7 +112,7 @@ void Gameplay1::level15() {
 }
 
 void Gameplay1::level16() {
-    smashAlarmClock(*this, "Level16AlarmTap");
+    smashAlarmClock(*this).tappedBy("Level16AlarmTap", "Level16TimerTap");
 }
 
 void Gameplay1::level17() {

@@ -20,12 +20,14 @@
 #include "levels/family/twins/pinata.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
+#include "platform/log.h"
 
 namespace quillon {
 
 Gameplay2::Gameplay2() : FirstSeriesController({.ms3Cheat = {27}, .ms11Cheat = {31, 37, 41, 47}}) {}
 
 bool Gameplay2::buildLevel() {
+    log::debug("Gameplay2 Level No :   " + std::to_string(number()));
     using Self = Gameplay2;
     return buildFrom<Self>(
         {{26, &Self::level26}, {27, &Self::level27}, {28, &Self::level28}, {29, &Self::level29},
@@ -49,6 +51,7 @@ void Gameplay2::level28() {
     answerOn("Level28RightAns", {.show = {3}, .hide = {1, 2}});
     use<ScratchOff>(ScratchRule{.margin = 300, .brush = 150}, [this] {
         answerAfter(0, "Level28RightAns");
+        log::debug("Success");
     }).rubbedBy("lv28Drag");
 }
 
@@ -167,7 +170,7 @@ void Gameplay2::level49() {
 }
 
 void Gameplay2::level50() {
-    toughMosquito(*this, "Level50MosquitoKill");
+    toughMosquito(*this).tappedBy("Level50MosquitoKill", "Level50MosquitoTap");
 }
 
 }  // namespace quillon

@@ -93,7 +93,7 @@ void Gameplay::level11() {
 }
 
 void Gameplay::level12() {
-    smashAlarmClock(*this, "Level9AlarmTap", {.show = {6}});
+    smashAlarmClock(*this, {.show = {6}}).tappedBy("Level9AlarmTap", "Level9TimerTap");
 }
 
 void Gameplay::level13() {

@@ -11,6 +11,7 @@
 #include "levels/family/twins/round_pieces.h"
 #include "levels/family/twins/seven_clicks.h"
 #include "levels/family/twins/three_faces.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -38,7 +39,7 @@ void Gameplaynine::level167() {
 // A Receiver prop takes the right piece and answers.
 void Gameplaynine::level168() {
     use<LoosePieces>("Level168OnDrag", "Level168OnDrop");
-    answerOn("Level168RightAns");
+    answerOn("Level168RightAns", {.then = [] { log::debug("CorrectAnswer"); }});
 }
 
 void Gameplaynine::level169() {

@@ -139,7 +139,7 @@ void Gameplaytwo::level48() {
 }
 
 void Gameplaytwo::level49() {
-    toughMosquito(*this, "Level45MosquitoKill");
+    toughMosquito(*this).tappedBy("Level45MosquitoKill", "Level45MosquitoTap");
 }
 
 }  // namespace quillon

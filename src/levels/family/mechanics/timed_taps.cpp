@@ -10,8 +10,12 @@ constexpr float kCheckIntervalSeconds = 1;
 }  // namespace
 
 TimedTaps::TimedTaps(LevelController& level, int wanted, std::function<void(int)> counted, Reaction done)
-    : Mechanic(level), wanted_(wanted), counted_(std::move(counted)), done_(std::move(done)) {
-    level.every(0, kCheckIntervalSeconds, [this] { check(); });
+    : Mechanic(level), wanted_(wanted), counted_(std::move(counted)), done_(std::move(done)) {}
+
+void TimedTaps::tappedBy(std::string tapHandler, const std::string& checkHandler) {
+    level().on(std::move(tapHandler), [this] { tap(); });
+    level().on(checkHandler, [this] { check(); });
+    level().every(0, kCheckIntervalSeconds, [this, checkHandler] { level().call(checkHandler); });
 }
 
 bool TimedTaps::lapsed() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "levels/family/level_controller.h"
 
@@ -12,9 +13,11 @@ public:
     /// `counted` hears every new count, 0 included when a run is broken off.
     TimedTaps(LevelController& level, int wanted, std::function<void(int)> counted, Reaction done);
 
-    void tap();
+    /// Names the handler of a tap, and the one that looks once a second for a run that was broken off.
+    void tappedBy(std::string tapHandler, const std::string& checkHandler);
 
 private:
+    void tap();
     bool lapsed() const;
     void check();
 

@@ -8,7 +8,7 @@
 namespace quillon {
 
 /// Four quick taps smash the alarm clock. Child 2 shows the damage so far.
-inline void smashAlarmClock(LevelController& level, std::string tapHandler, Answer answer = {}) {
+inline TimedTaps& smashAlarmClock(LevelController& level, Answer answer = {}) {
     constexpr int kTaps = 4;
     std::vector<std::string> damage{""};
     for (int tap = 1; tap <= kTaps; ++tap) damage.push_back(level.picture("alarmRef" + std::to_string(tap)));
@@ -17,8 +17,7 @@ inline void smashAlarmClock(LevelController& level, std::string tapHandler, Answ
         level.child(2).setPicture(damage.at(taps));
         level.child(2).setActive(taps > 0);
     };
-    auto& taps = level.use<TimedTaps>(kTaps, showDamage, [&level, answer] { level.rightAnswer(answer); });
-    level.on(std::move(tapHandler), [&taps] { taps.tap(); });
+    return level.use<TimedTaps>(kTaps, showDamage, [&level, answer] { level.rightAnswer(answer); });
 }
 
 }  // namespace quillon

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "levels/family/level_controller.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -21,7 +22,7 @@ inline void chooseFive(LevelController& level, std::string chooseHandler, const 
              });
     level.on(answerHandler, [&level, &shown] {
         level.hud().canvasButton().interactable = true;
-        level.judge(shown.text() == "5", {.show = {1}});
+        level.judge(shown.text() == "5", {.show = {1}, .then = [] { log::debug("Hello"); }});
         if (!level.solved()) shown.setText("?");
     });
 }
