@@ -51,6 +51,14 @@ TEST(Dials, StartAndEndWhereTheirLevelsSay) {
         {"b", 29, "repeat 11 tap minus; expect-text value -9", 0},
         {"b", 27, "tap answer; tap plus; expect-text value 4", 1},
         {"a", 56, "tap minus; expect-text value 6; tap answer", 1},
+        {"b", 42, "tap answer", 1},
+    });
+}
+
+TEST(ThingsToTap, AlsoAnswerWhenPulled) {
+    expectAttempts({
+        {"a", 46, "drag nose 200,260", 0, kAnswered},
+        {"b", 40, "drag question-mark 658,260", 0, kAnswered},
     });
 }
 

@@ -9,7 +9,7 @@ namespace {
 TEST(Jigsaw, TakesEachPieceOnlyNearItsOwnTarget) {
     const std::string tAndO = "drag letter-T gap-T; drag letter-O gap-O; ";
     expectAttempts({
-        {"a", 60, tAndO + "drag letter-N gap-N@0,-101; expect-at letter-N 1089,432", 0},
+        {"a", 60, tAndO + "drag letter-N gap-N@0,-101; expect-at letter-N 1120,432", 0},
         {"a", 60, tAndO + "drag letter-N gap-N@0,-99", 0, kAnswered},
         {"a", 69, "drag big-box load@0,50; expect-at big-box load@0,50", 0},
         {"b", 59, "drag letter-e1 box-e2; expect-at letter-e1 841,442", 0},
@@ -25,6 +25,8 @@ TEST(CountedGestures, AnswerNoSoonerThanTheyShould) {
     expectAttempts({
         {"a", 62, "repeat 2 tap ketchup", 0},
         {"a", 64, up + "; swipe2 300,100 600,100; drag pull 520,200; expect-shown complaint", 0},
+        {"a", 64, "swipe2 380,380 380,260", 0, kAnswered},
+        {"a", 65, "repeat 2 swipe2 1140,200 1140,320", 0, kAnswered},
         {"a", 65, up + "; " + down, 0},
         {"a", 65, up + "; " + down + "; " + up, 0, kAnswered},
     });

@@ -51,9 +51,8 @@ void TwoSwipe::swipeEnded(const Gesture& swipe) {
             if (swipe.direction == SwipeDirection::Down) level().call("Level64RightAns");
             break;
         case kSwipeUpLevel:
-            if (swipe.direction != SwipeDirection::Up) break;
-            if (++swipeCount_ == 1) level().cue("halfway");
-            if (swipeCount_ == kSwipesUpWanted) level().call("Level65RightAns");
+            if (swipe.direction == SwipeDirection::Up && ++swipeCount_ == kSwipesUpWanted)
+                level().call("Level65RightAns");
             break;
         case kIceLevel:
             if (!liftsIce(swipe)) break;

@@ -1,16 +1,16 @@
 #include "levels/series_a/gameplay3.h"
 
 #include "levels/family/mechanics/jigsaw.h"
-#include "levels/family/mechanics/long_press.h"
 #include "levels/family/mechanics/picker.h"
-#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/balloon_order.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/ketchup.h"
+#include "levels/family/twins/parliament.h"
 #include "levels/family/twins/paw_scanner.h"
 #include "levels/family/twins/roman_ten.h"
+#include "levels/family/twins/warm_egg.h"
 #include "levels/props/charger_check.h"
 
 namespace quillon {
@@ -59,9 +59,7 @@ void Gameplay3::level56() {
 }
 
 void Gameplay3::level57() {
-    constexpr float kHatchingSeconds = 2;
-    use<LongPress>(kHatchingSeconds, answerOn("Level57RightAns"))
-        .pressedBy("OnLevel57PointerDown", "OnLevel57PointerUp");
+    warmEgg(*this, answerOn("Level57RightAns")).pressedBy("OnLevel57PointerDown", "OnLevel57PointerUp");
 }
 
 void Gameplay3::level58() {
@@ -69,8 +67,7 @@ void Gameplay3::level58() {
 }
 
 void Gameplay3::level59() {
-    use<PullLetter>(object("Level59DragObj"), "Who is silent in the Parli ment?", answerOn("Level59RightAns"))
-        .draggedBy("Level59OnDrag");
+    parliament(*this, object("Level59DragObj"), answerOn("Level59RightAns")).draggedBy("Level59OnDrag");
 }
 
 void Gameplay3::level60() {
@@ -151,9 +148,8 @@ void Gameplay3::level73() {
 }
 
 void Gameplay3::level74() {
-    auto& typed = use<TypedAnswer>(child(14));
-    typed.typedBy("Level74FillBlank", "Level74DeleteAplhabet");
-    on("Level74RightAns", [&] { judge(typed.reads("MAP"), {.sound = sound::kNone}); });
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level74FillBlank", "Level74DeleteAplhabet");
+    on("Level74RightAns", [&] { judge(word.reads("MAP"), {.sound = sound::kNone}); });
 }
 
 void Gameplay3::level75() {

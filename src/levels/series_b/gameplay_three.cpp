@@ -2,7 +2,6 @@
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/jigsaw.h"
-#include "levels/family/mechanics/long_press.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/turn_counter.h"
@@ -10,6 +9,7 @@
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/paw_scanner.h"
 #include "levels/family/twins/roman_ten.h"
+#include "levels/family/twins/warm_egg.h"
 #include "levels/props/charger_check.h"
 
 namespace quillon {
@@ -41,8 +41,7 @@ bool Gameplaythree::buildLevel() {
 }
 
 void Gameplaythree::level46() {
-    constexpr float kHatchingSeconds = 2;
-    use<LongPress>(kHatchingSeconds, answerOn("Level52RightAnswer", {.show = {2}}))
+    warmEgg(*this, answerOn("Level52RightAnswer", {.show = {2}}))
         .pressedBy("OnLevel52PointerDown", "OnLevel52PointerUp");
 }
 
@@ -117,9 +116,8 @@ void Gameplaythree::level60() {
 }
 
 void Gameplaythree::level61() {
-    auto& typed = use<TypedAnswer>(child(14));
-    typed.typedBy("Level56FillBlank", "Level56DeleteAplhabet");
-    on("Level56RightAns", [&] { judge(typed.reads("MAP"), {.sound = sound::kNone}); });
+    auto& word = use<TypedAnswer>(child(14)).typedBy("Level56FillBlank", "Level56DeleteAplhabet");
+    on("Level56RightAns", [&] { judge(word.reads("MAP"), {.sound = sound::kNone}); });
 }
 
 void Gameplaythree::level62() {

@@ -2,7 +2,6 @@
 
 #include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/picker.h"
-#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/balloon_order.h"
@@ -12,8 +11,10 @@
 #include "levels/family/twins/low_tide.h"
 #include "levels/family/twins/lying_compass.h"
 #include "levels/family/twins/middle_of_the_sea.h"
+#include "levels/family/twins/parliament.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -111,7 +112,8 @@ void Gameplaytwo::level41() {
 void Gameplaytwo::level42() {
     auto& dial = use<Picker>(child(1).child(0), numbers(0, 6));
     dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
-    on("Level36RightAnswer", [&] { judge(dial.shows("0"), {.show = {7}}); });
+    on("Level36RightAnswer",
+       [&] { judge(dial.shows("0"), {.show = {7}, .then = [] { log::debug("Level42"); }}); });
 }
 
 void Gameplaytwo::level43() {
@@ -121,9 +123,7 @@ void Gameplaytwo::level43() {
 }
 
 void Gameplaytwo::level44() {
-    use<PullLetter>(object("Level28DragObj"), "Who is silent in the Parli ment?",
-                    answerOn("Level47RightAnswer"))
-        .draggedBy("Level47OnDrag");
+    parliament(*this, object("Level28DragObj"), answerOn("Level47RightAnswer")).draggedBy("Level47OnDrag");
 }
 
 void Gameplaytwo::level45() {
