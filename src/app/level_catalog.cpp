@@ -4,6 +4,7 @@
 #include "levels/props/follows_finger.h"
 #include "levels/props/line.h"
 #include "levels/props/pinch.h"
+#include "levels/props/posture_cues.h"
 #include "levels/props/probes.h"
 #include "levels/props/receiver.h"
 #include "levels/props/spray_press.h"
@@ -49,6 +50,7 @@ void addProbes(Catalog& catalog, const Host& host) {
 void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<FollowsFinger>("FollowsFinger");
     catalog.add<Line>("Line");
+    catalog.add<PostureCues>("PostureCues");
     catalog.add<Receiver>("Receiver");
     catalog.add<FalsePiece>("FalsePiece");
     catalog.add<PinchMe>("PinchMe");

@@ -110,7 +110,7 @@ TEST(ChangingSign, CyclesUntilItIsTapped) {
 TEST(ThreeSails, WaitForBothIcebergsAndStayOnTheirMasts) {
     const std::string clear = "drag 2 170,226; drag 3 1110,226; ";
     expectAttempts({
-        {"b", 86, "drag 2 170,226; drag 3 990,226; drag 4 main-mast; expect-at 4 510,135", 0},
+        {"b", 86, "drag 2 170,226; drag 3 930,226; drag 4 main-mast; expect-at 4 540,140", 0},
         {"b", 86, clear + "drag 4 main-mast@30,0; expect-at 4 main-mast@30,0", 0},
         {"b", 86, clear + "drag 4 main-mast@29,0; drag 4 640,100; expect-at 4 main-mast", 0},
     });

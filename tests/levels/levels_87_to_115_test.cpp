@@ -73,6 +73,18 @@ TEST(Postures, OnlyTheRightOneCounts) {
     });
 }
 
+TEST(Postures, ShowInThePictureBeforeAnythingIsPressed) {
+    expectAttempts({
+        {"a", 115, "orientation 2; wait 1; expect-at portcullis 296,454", 0},
+        {"b", 108, "orientation 2; wait 1; orientation 4; frames 1; expect-at portcullis 296,288", 0},
+    });
+}
+
+TEST(SpareLife, TheBarKeepsUpWithTheStoredLives) {
+    TestGame game;
+    game.play("level 92\nset LifeValue int 3\nframes 1\nexpect-text lives-left 3");
+}
+
 TEST(TiltedView, FollowsTheTiltAndNotTheFinger) {
     expectAttempts({
         {"a", 103, "drag 1200,450 100,450; accel -1 0 0; wait 1; expect-at street 1600,360", 0},
@@ -84,6 +96,7 @@ TEST(GreenButton, ComesOutOfTheMudAndMovesAfterTwoTaps) {
     expectAttempts({
         {"a", 107, "drag mud 1090,500; expect-shown mud; tap mud", 1},
         {"a", 107, "drag 920,400 mud; repeat 3 tap 1090,275; tap green", 1},
+        {"b", 98, "tap mud; expect-hidden mud; repeat 2 tap 1090,275; tap green", 1},
     });
 }
 
@@ -91,6 +104,7 @@ TEST(FiveDrops, AMissCostsOneLifeAndLaterTapsNone) {
     expectAttempts({
         {"a", 109, "drag chick henhouse; wait 1.1; repeat 2 tap 900,60", 1},
         {"a", 109, "drag chick wing@-190,0", 0},
+        {"a", 109, "drag chick wing; repeat 4 drag wing wing@-90,0", 0, kAnswered},
         {"b", 100,
          "drag chick#1 wing@-60,0; wait 1.1; tap 900,60; drag wing@-60,0 wing; expect-at chick#1 wing", 1},
     });

@@ -14,12 +14,14 @@
 #include "levels/family/twins/parted_clouds.h"
 #include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
+#include "platform/log.h"
 
 namespace quillon {
 
 Gameplay4::Gameplay4() : FirstSeriesController({.ms11Cheat = {77, 81, 87, 91, 97}}) {}
 
 bool Gameplay4::buildLevel() {
+    log::debug("Gameplay4 Level No :   " + std::to_string(number()));
     using Self = Gameplay4;
     return buildFrom<Self>(
         {{76, &Self::level76},  {77, &Self::level77}, {78, &Self::level78}, {79, &Self::level79},
@@ -112,16 +114,15 @@ void Gameplay4::level91() {
 
 void Gameplay4::level92() {
     useHudAnswerButton(answerOn("Level92RightAns", {.show = {7}}));
+    eachFrame([this] { hud().showLives(); });
 }
 
 void Gameplay4::level93() {
     on("Level93OnDrag", rubbishDrag(*this, object("Level93dragEnd"), answerOn("Level93RightAns")));
 }
 
-// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void Gameplay4::level94() {
-    answerOn("Level94RightAns");
-    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level94RightAns"); })
+    holdAllToAnswer(*this, "Level94RightAns")
         .button("Level94tapFirstBtnDown", "Level94tapFirstBtnUp")
         .button("Level94tapSecondBtnDown", "Level94tapSecondBtnUp")
         .button("Level94tapThirdBtnDown", "Level94tapThirdBtnUp");

@@ -15,12 +15,14 @@
 #include "levels/family/twins/sliding_sign.h"
 #include "levels/family/twins/three_smiles.h"
 #include "levels/family/twins/tilted_view.h"
+#include "platform/log.h"
 
 namespace quillon {
 
 Gameplay5::Gameplay5() : FirstSeriesController({.ms11Cheat = {101, 107, 111, 117, 121}}) {}
 
 bool Gameplay5::buildLevel() {
+    log::debug("Gameplay5 Level No :   " + std::to_string(number()));
     using Self = Gameplay5;
     return buildFrom<Self>(
         {{101, &Self::level101}, {102, &Self::level102}, {103, &Self::level103}, {104, &Self::level104},
@@ -108,7 +110,7 @@ void Gameplay5::level114() {
 }
 
 void Gameplay5::level115() {
-    use<DrivenCar>(Drive::UpTheHill, answerOn("Level115RightAns"))
+    use<DrivenCar>(Drive::ThroughTheGate, answerOn("Level115RightAns"))
         .pedal("OnLevel115AccPointerDown", "OnLevel115AccPointerUp");
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include "levels/family/mechanics/drag.h"
-#include "levels/family/twins/scared_elephant.h"
 
 #include "levels/family/explanation_styles.h"
 #include "levels/family/mechanics/drag.h"
@@ -12,6 +10,7 @@
 #include "levels/family/mechanics/strokes.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/driven_car.h"
+#include "levels/family/twins/scared_elephant.h"
 #include "levels/family/twins/shaken_dustbin.h"
 #include "levels/family/twins/tilted_view.h"
 
@@ -49,10 +48,8 @@ void GameplayFive::level89() {
     answerOn("Level105RightAns");
 }
 
-// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void GameplayFive::level90() {
-    answerOn("Level88RightAns", {.show = {4, 5}});
-    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level88RightAns"); })
+    holdAllToAnswer(*this, "Level88RightAns", {.show = {4, 5}})
         .button("Level88tapAllTxtDown", "Level88tapAllTxtUp")
         .button("Level88tapColorTxtDown", "Level88tapColorTxtUp");
 }
@@ -145,7 +142,7 @@ void GameplayFive::level107() {
 }
 
 void GameplayFive::level108() {
-    use<DrivenCar>(Drive::UpTheHill, answerOn("Level101RightAns"))
+    use<DrivenCar>(Drive::ThroughTheGate, answerOn("Level101RightAns"))
         .pedal("OnLevel98AccPointerDown", "OnLevel98AccPointerUp");
 }
 

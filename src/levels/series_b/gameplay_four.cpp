@@ -1,7 +1,6 @@
 #include "levels/series_b/gameplay_four.h"
 
 #include <array>
-#include "levels/series_b/three_sails.h"
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/holds.h"
@@ -18,6 +17,7 @@
 #include "levels/family/twins/parted_clouds.h"
 #include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
+#include "levels/series_b/three_sails.h"
 
 namespace quillon {
 
@@ -106,16 +106,15 @@ void GameplayFour::level80() {
 
 void GameplayFour::level81() {
     useHudAnswerButton(answerOn("Level73RightAns", {.show = {7}}));
+    eachFrame([this] { hud().showLives(); });
 }
 
 void GameplayFour::level82() {
     on("Level75OnDrag", rubbishDrag(*this, object("Level75dragEnd"), answerOn("Level75RightAns")));
 }
 
-// The answer waits for the exit test, so that the press that completes the hold cannot also leave.
 void GameplayFour::level83() {
-    answerOn("Level77RightAns");
-    use<Holds>(Holds::LettingGo::IsWrong, [this] { answerAfter(0, "Level77RightAns"); })
+    holdAllToAnswer(*this, "Level77RightAns")
         .button("Level77tapFirstBtnDown", "Level77tapFirstBtnUp")
         .button("Level77tapSecondBtnDown", "Level77tapSecondBtnUp")
         .button("Level77tapThirdBtnDown", "Level77tapThirdBtnUp");

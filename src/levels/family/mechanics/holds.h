@@ -38,4 +38,12 @@ private:
     std::deque<bool> held_;
 };
 
+/// Buttons that answer the level once all are held. The answer waits for the exit test, so that the press
+/// that completes the hold cannot also leave.
+inline Holds& holdAllToAnswer(LevelController& level, const std::string& handlerName, Answer answer = {}) {
+    level.answerOn(handlerName, std::move(answer));
+    return level.use<Holds>(Holds::LettingGo::IsWrong,
+                            [&level, handlerName] { level.answerAfter(0, handlerName); });
+}
+
 }  // namespace quillon

@@ -1,4 +1,5 @@
 #include "levels/family/twins/driven_car.h"
+#include "platform/log.h"
 
 #include <utility>
 
@@ -9,14 +10,14 @@ constexpr float kUnitsPerStep = 4;
 constexpr float kAtTheMarkUnits = 18;
 constexpr float kGarageX = 190;
 constexpr float kCaveMouthX = 900;
-constexpr float kHilltopX = 300;
+constexpr float kCourtyardX = 300;
 
 bool goesLeft(Drive drive) {
-    return drive == Drive::Backwards || drive == Drive::UpTheHill;
+    return drive == Drive::Backwards || drive == Drive::ThroughTheGate;
 }
 
 bool needsUpsideDown(Drive drive) {
-    return drive == Drive::OnTheCeiling || drive == Drive::UpTheHill;
+    return drive == Drive::OnTheCeiling || drive == Drive::ThroughTheGate;
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ void DrivenCar::pedal(std::string down, std::string up) {
     level().on(std::move(down), [this] {
         const bool upsideDown = level().device().orientation() == Orientation::PortraitUpsideDown;
         isAccOn_ = upsideDown || !needsUpsideDown(drive_);
+        if (!isAccOn_) log::debug("Nothing Happned");
         level().cue(isAccOn_ ? "driving" : "stalled");
     });
     level().on(std::move(up), [this] { isAccOn_ = false; });
@@ -38,7 +40,10 @@ void DrivenCar::pedal(std::string down, std::string up) {
 void DrivenCar::update() {
     const Vec2 step{goesLeft(drive_) ? -kUnitsPerStep : kUnitsPerStep, 0};
     if (isAccOn_) car_->setPosition(car_->toStage().apply(step));
-    if (hasArrived()) arrived_();
+    if (!hasArrived()) return;
+    if (drive_ == Drive::Backwards) log::debug("CarEnter");
+    if (drive_ == Drive::OnTheCeiling) log::debug("Here");
+    arrived_();
 }
 
 bool DrivenCar::hasArrived() const {
@@ -47,7 +52,7 @@ bool DrivenCar::hasArrived() const {
         case Drive::ToTheMark: return glm::distance(car, carEndPos_) < kAtTheMarkUnits;
         case Drive::Backwards: return car.x < kGarageX;
         case Drive::OnTheCeiling: return car.x >= kCaveMouthX;
-        case Drive::UpTheHill: return car.x <= kHilltopX;
+        case Drive::ThroughTheGate: return car.x <= kCourtyardX;
     }
     return false;
 }

@@ -7,7 +7,7 @@
 namespace quillon {
 
 /// The four drives that both series ask for, one after the other.
-enum class Drive { ToTheMark, Backwards, OnTheCeiling, UpTheHill };
+enum class Drive { ToTheMark, Backwards, OnTheCeiling, ThroughTheGate };
 
 /// The level's `carRef` rolls along its own axis while the pedal is held.
 class DrivenCar : public Mechanic {

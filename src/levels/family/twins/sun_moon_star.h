@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "levels/family/level_controller.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -14,7 +15,7 @@ inline void tickSunMoonAndStar(LevelController& level, std::string tapHandler, s
     static const std::map<std::string, int> kMarkChildren{{"Sun", 6}, {"Moon", 7}, {"Star", 8}};
     auto& tapped = level.keep(std::set<std::string>{});
     level.on(std::move(tapHandler), [&level, &tapped](Node& thing) {
-        if (!kMarkChildren.contains(thing.name)) return;
+        if (!kMarkChildren.contains(thing.name)) return log::debug("No Tap");
         tapped.insert(thing.name);
         level.show({kMarkChildren.at(thing.name)});
     });

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/device.h"
+
+namespace quillon {
+
+/// On a level's root, tells the template how the phone is held until the level is solved. Each change
+/// brings the cue "posture-changed", and then "upside-down" or "landscape-right" if that is the new posture.
+class PostureCues : public Component {
+public:
+    void update() override;
+
+private:
+    Orientation posture_ = Orientation::Unknown;
+};
+
+}  // namespace quillon
