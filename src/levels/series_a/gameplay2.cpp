@@ -51,7 +51,6 @@ void Gameplay2::level28() {
     answerOn("Level28RightAns", {.show = {3}, .hide = {1, 2}});
     use<ScratchOff>(ScratchRule{.margin = 300, .brush = 150}, [this] {
         answerAfter(0, "Level28RightAns");
-        log::debug("Success");
     }).rubbedBy("lv28Drag");
 }
 

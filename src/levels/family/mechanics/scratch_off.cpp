@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/log.h"
 #include "platform/media.h"
 
 namespace quillon {
@@ -52,7 +53,9 @@ void ScratchOff::rub() {
         const Vec2 at = glm::mix(from, to, static_cast<float>(stamp) / static_cast<float>(stamps));
         surface_.clearDisc(static_cast<int>(at.x), static_cast<int>(at.y), rule_.brush);
     }
-    if (surface_.remaining() < rule_.margin && cleared_) std::exchange(cleared_, {})();
+    if (surface_.remaining() >= rule_.margin || !cleared_) return;
+    log::debug("Success");
+    std::exchange(cleared_, {})();
 }
 
 }  // namespace quillon
