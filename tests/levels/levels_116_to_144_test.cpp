@@ -6,17 +6,26 @@
 namespace quillon::test {
 namespace {
 
-TEST(ThousandPresses, TheAnswerIsWrongWhileTheOneIsInTheQuestion) {
-    expectAttempts({{"a", 116, "tap Finished!", 1}, {"b", 185, "tap \"000 times\"", 1}});
+TEST(ThousandPresses, OnlyTheButtonCalledNoTimesAnswersWhetherOrNotTheOneIsPulled) {
+    expectAttempts({
+        {"a", 116, "tap big-button", 1},
+        {"a", 116, "tap counter", 0, kAnswered},
+        {"b", 185, "drag loose 1000,520; tap socket", 1},
+        {"b", 185, "tap launch", 0, kAnswered},
+    });
+}
+
+TEST(RealRabbit, CanBeCaughtByTheTailButNeverInAMirror) {
+    expectAttempts({{"b", 183, "tap mirror#5", 1}, {"b", 183, "tap tail", 0, kAnswered}});
 }
 
 TEST(CountedDrops, TheRightNumberIsWrongUntilEnoughDifferentPiecesHaveMoved) {
     const std::string three = "drag chick-1 250,300; drag chick-2 900,300; drag chick-3 1100,400;";
     const std::string five = "repeat 5 tap plus; tap answer";
     expectAttempts({
-        {"a", 117, three + five, 1},
+        {"a", 117, three + five + "; expect-shown remark", 1},
         {"a", 117, three + "drag chick-1 250,400;" + five, 1},
-        {"a", 117, three + "drag chick-4 430,400; tap answer", 1},
+        {"a", 117, three + "drag chick-4 430,400; tap answer; expect-hidden remark", 1},
         {"a", 117, three + "drag chick-4 430,400; drag chick-5 700,400;" + five, 0, kAnswered},
         {"b", 186,
          "drag rock 160,440; drag bucket 390,440; drag womans-hat 610,440; drag volleyball 1040,440;" + five,

@@ -1,6 +1,5 @@
 #include "levels/series_a/gameplay5.h"
 
-#include "levels/family/mechanics/counted_drops.h"
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
@@ -10,6 +9,7 @@
 #include "levels/family/twins/driven_car.h"
 #include "levels/family/twins/five_drops.h"
 #include "levels/family/twins/green_button.h"
+#include "levels/family/twins/hidden_five.h"
 #include "levels/family/twins/seven_clicks.h"
 #include "levels/family/twins/shaken_dustbin.h"
 #include "levels/family/twins/sliding_sign.h"
@@ -119,12 +119,9 @@ void Gameplay5::level116() {
     answerOn("Level116RightAns");
 }
 
-// A lucky guess does not count: the four chicks in front must have been moved.
 void Gameplay5::level117() {
-    auto& pieces = use<CountedDrops>().movedBy("Level117OnDrag", "Level117OnDrop");
-    auto& dial = use<Picker>(object("Level117NumberText"), numbers(0, 9));
-    dial.steppedBy("Level117PlusAlphabet", "Level117MinusAlphbet");
-    on("Level117RightAns", [&] { judge(dial.shows("5") && pieces.count() >= 4); });
+    constexpr int kChicksInFront = 4;
+    countHiddenFive(*this, "Level117", kChicksInFront);
 }
 
 void Gameplay5::level118() {

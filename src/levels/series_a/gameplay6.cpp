@@ -35,7 +35,8 @@ bool Gameplay6::buildLevel() {
 }
 
 void Gameplay6::level126() {
-    answerWhenTurned(*this, Orientation::PortraitUpsideDown, 1, "Level126RightAns");
+    constexpr float kTurningSeconds = 1;
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, kTurningSeconds, "Level126RightAns");
 }
 
 void Gameplay6::level127() {
@@ -43,7 +44,8 @@ void Gameplay6::level127() {
 }
 
 void Gameplay6::level128() {
-    const DragRule rule{.distance = 20, .axis = Axis::Horizontal, .snaps = true, .returns = false};
+    constexpr float kSnapUnits = 20;
+    const DragRule rule{.distance = kSnapUnits, .axis = Axis::Horizontal, .snaps = true, .returns = false};
     use<DragAndSnap>(object("Level128DragStartObj"), object("Level128DragEndObj"), rule,
                      answerOn("Level128RightAns"))
         .draggedBy("Level128DragArrow");
@@ -51,6 +53,7 @@ void Gameplay6::level128() {
 
 // A vegetable counts from far away, so it then hops into the pot, which its anchors are measured from.
 void Gameplay6::level129() {
+    constexpr float kReachUnits = 400;
     const auto hopIn = [this](const Node& vegetable) {
         const auto place = [](Layout& layout, Vec2 corners) {
             layout.offset = corners;
@@ -61,7 +64,7 @@ void Gameplay6::level129() {
     };
     const SoupRule rule{.tomato = object("Level129DragObjStart"),
                         .pot = object("Level129DragObjEnd"),
-                        .distance = 400,
+                        .distance = kReachUnits,
                         .added = hopIn};
     use<VegetableSoup>(rule, answerOn("Level129RightAns")).draggedBy("Level129DragObj");
 }
@@ -77,7 +80,8 @@ void Gameplay6::level131() {
 }
 
 void Gameplay6::level132() {
-    const DragRule rule{.distance = 50, .snaps = true};
+    constexpr float kSnapUnits = 50;
+    const DragRule rule{.distance = kSnapUnits, .snaps = true};
     use<DragAndSnap>(object("Level132DragStart"), object("Level132DragEnd"), rule,
                      answerOn("Level132RightAns"))
         .draggedBy("Level132DragObj");
@@ -98,14 +102,16 @@ void Gameplay6::level135() {
 }
 
 void Gameplay6::level136() {
-    const DragRule rule{.distance = 30, .snaps = true};
+    constexpr float kSnapUnits = 30;
+    const DragRule rule{.distance = kSnapUnits, .snaps = true};
     use<DragAndSnap>(object("Level136DragStartObj"), object("Level136DragEndObj"), rule,
                      answerOn("Level136RightAns"))
         .draggedBy("Level136DragArrow");
 }
 
 void Gameplay6::level137() {
-    answerWhenTurned(*this, Orientation::FaceDown, 1.2F, "Level137RightAns");
+    constexpr float kTurningSeconds = 1.2F;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level137RightAns");
 }
 
 void Gameplay6::level138() {
@@ -113,11 +119,13 @@ void Gameplay6::level138() {
 }
 
 void Gameplay6::level139() {
-    answerWhenTurned(*this, Orientation::FaceDown, 1, "Level139RightAns");
+    constexpr float kTurningSeconds = 1;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level139RightAns");
 }
 
 void Gameplay6::level140() {
-    answerWhenTurned(*this, Orientation::FaceDown, 0.2F, "Level140RightAns");
+    constexpr float kTurningSeconds = 0.2F;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level140RightAns");
 }
 
 void Gameplay6::level141() {

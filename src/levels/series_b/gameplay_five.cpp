@@ -152,7 +152,8 @@ void GameplayFive::level109() {
 }
 
 void GameplayFive::level112() {
-    const DragRule rule{.distance = 50, .snaps = true};
+    constexpr float kSnapUnits = 50;
+    const DragRule rule{.distance = kSnapUnits, .snaps = true};
     use<DragAndSnap>(object("Level96DragStart"), object("Level96DragEnd"), rule, answerOn("Level103RightAns"))
         .draggedBy("Level96DragObj");
 }

@@ -1,12 +1,12 @@
 #include "levels/series_b/gameplay_nine.h"
 
-#include "levels/family/mechanics/counted_drops.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
+#include "levels/family/twins/hidden_five.h"
 #include "levels/family/twins/loose_pieces.h"
 #include "levels/family/twins/round_pieces.h"
 #include "levels/family/twins/seven_clicks.h"
@@ -133,12 +133,9 @@ void Gameplaynine::level185() {
     answerOn("Level185RightAns");
 }
 
-// A lucky guess does not count: all five hiding places must have been moved.
 void Gameplaynine::level186() {
-    auto& pieces = use<CountedDrops>().movedBy("Level186OnDrag", "Level186OnDrop");
-    auto& dial = use<Picker>(object("Level186NumberText"), numbers(0, 9));
-    dial.steppedBy("Level186PlusAlphabet", "Level186MinusAlphbet");
-    on("Level186RightAns", [&] { judge(dial.shows("5") && pieces.count() == 5); });
+    constexpr int kHidingPlaces = 5;
+    countHiddenFive(*this, "Level186", kHidingPlaces);
 }
 
 void Gameplaynine::level187() {

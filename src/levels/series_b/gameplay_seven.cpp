@@ -32,13 +32,15 @@ bool Gameplayseven::buildLevel() {
 }
 
 void Gameplayseven::level119() {
+    constexpr float kReachUnits = 100;
     const SoupRule rule{
-        .tomato = object("LevelDragObjStart"), .pot = object("LevelDragObjEnd"), .distance = 100};
+        .tomato = object("LevelDragObjStart"), .pot = object("LevelDragObjEnd"), .distance = kReachUnits};
     use<VegetableSoup>(rule, answerOn("Level132RightAns")).draggedBy("Leleve133DragObj");
 }
 
 void Gameplayseven::level127() {
-    answerWhenTurned(*this, Orientation::FaceDown, 0.2F, "Level130RightAns");
+    constexpr float kTurningSeconds = 0.2F;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level130RightAns");
 }
 
 void Gameplayseven::level128() {
@@ -57,6 +59,7 @@ void Gameplayseven::level130() {
 }
 
 void Gameplayseven::level131() {
+    object("LevelDragObjEnd");  // Only marks the end of the table: the rule measures from the stage's edge.
     use<CakeLeft>(object("LevelDragObjStart"), answerOn("Level131RightAns")).draggedBy("LevelDragObj");
 }
 

@@ -12,6 +12,7 @@
 #include "levels/family/twins/sea_bed_photo.h"
 #include "levels/family/twins/sliding_sign.h"
 #include "levels/family/twins/three_smiles.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -64,13 +65,18 @@ void GameplaySix::level110() {
 }
 
 void GameplaySix::level111() {
-    on("OnRightFingerDown", [this] { isDragR = true; });
-    on("OnRightFingerUp", [this] { isDragR = false; });
+    const auto hold = [this](bool held) {
+        isDragR = held;
+        log::debug(held ? "DownTrue" : "UpFalse");
+    };
+    on("OnRightFingerDown", [hold] { hold(true); });
+    on("OnRightFingerUp", [hold] { hold(false); });
     sashWindow(*this, isDragR, "Level107RightAns");
 }
 
 void GameplaySix::level113() {
-    answerWhenTurned(*this, Orientation::PortraitUpsideDown, 1, "Level108RightAns");
+    constexpr float kTurningSeconds = 1;
+    answerWhenTurned(*this, Orientation::PortraitUpsideDown, kTurningSeconds, "Level108RightAns");
 }
 
 void GameplaySix::level114() {
@@ -105,21 +111,24 @@ void GameplaySix::level121() {
 }
 
 void GameplaySix::level122() {
-    const DragRule rule{.distance = 20, .axis = Axis::Horizontal, .snaps = true, .returns = false};
+    constexpr float kSnapUnits = 20;
+    const DragRule rule{.distance = kSnapUnits, .axis = Axis::Horizontal, .snaps = true, .returns = false};
     use<DragAndSnap>(object("Level118DragStartObj"), object("LevelDragEndObj"), rule,
                      answerOn("Level118RightAns"))
         .draggedBy("Level118DragArrow");
 }
 
 void GameplaySix::level123() {
-    const DragRule rule{.distance = 30, .snaps = true};
+    constexpr float kSnapUnits = 30;
+    const DragRule rule{.distance = kSnapUnits, .snaps = true};
     use<DragAndSnap>(object("Level118DragStartObj"), object("LevelDragEndObj"), rule,
                      answerOn("Level122RightAns"))
         .draggedBy("Level118DragArrow");
 }
 
 void GameplaySix::level124() {
-    answerWhenTurned(*this, Orientation::FaceDown, 1.2F, "Level116RightAns");
+    constexpr float kTurningSeconds = 1.2F;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level116RightAns");
 }
 
 void GameplaySix::level125() {
@@ -127,7 +136,8 @@ void GameplaySix::level125() {
 }
 
 void GameplaySix::level126() {
-    answerWhenTurned(*this, Orientation::FaceDown, 1, "Level125RightAns");
+    constexpr float kTurningSeconds = 1;
+    answerWhenTurned(*this, Orientation::FaceDown, kTurningSeconds, "Level125RightAns");
 }
 
 }  // namespace quillon

@@ -11,6 +11,7 @@
 #include "levels/family/twins/roman_ten.h"
 #include "levels/family/twins/warm_egg.h"
 #include "levels/props/charger_check.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -75,6 +76,7 @@ void Gameplaythree::level52() {
         if (turns > 2) {
             child(1).setPicture(screw.at(3));
             cue("unscrewed");
+            for (const char* line : {"OneComplate", "TwoComplate"}) log::debug(line);
             answerAfter(kOpeningSeconds, "Level49RightAnswer");
         } else if (turns > 0.5F) {
             child(1).setPicture(screw.at(turns > 1 ? 2 : 1));

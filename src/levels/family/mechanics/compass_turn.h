@@ -4,6 +4,7 @@
 
 #include "levels/family/level_controller.h"
 #include "levels/family/mechanics/turn_counter.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -21,7 +22,9 @@ public:
 
         const float degrees = turn_.degrees();
         dial_->look.radialFill = degrees > kJitterDegrees ? std::min(degrees / kFullTurnDegrees, 1.0F) : 0;
-        if (degrees > kFullTurnDegrees) turned_();
+        if (degrees <= kFullTurnDegrees) return;
+        log::debug("OneComplate");
+        turned_();
     }
 
 private:
