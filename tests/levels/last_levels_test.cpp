@@ -120,7 +120,7 @@ TEST(LastDrags, EachSeriesHasItsOwnReachAndDecoysGoHome) {
         {"b", 159, "drag Bulb socket; drag Holder live-end", 0},
         {"b", 154, "drag can can@0,80", 0},
         {"b", 156,
-         "down 0 716 366; frames 1; move 0 716 20; wait 0.6; expect-hidden mosquito; expect-shown mist", 0,
+         "down 0 690 396; frames 1; move 0 690 20; wait 0.6; expect-hidden cockroach; expect-shown dazed", 0,
          kAnswered},
     });
 }
@@ -147,6 +147,7 @@ TEST(LastPostures, CountOnlyInTheirOrder) {
     expectAttempts({
         {"a", 155, "orientation 4", 0},
         {"a", 163, "orientation 2", 0},
+        {"b", 160, "accel 0.35 0 -1; frames 2; expect-shown remark", 0},
         {"a", 164, "orientation 3", 0},
         {"b", 139, "orientation 6; accel 0.29 0 -1", 0},
         {"b", 139, "accel 0.31 0 -1; orientation 1", 0},

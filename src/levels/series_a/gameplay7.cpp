@@ -3,17 +3,20 @@
 #include <optional>
 #include <string>
 
-#include "levels/family/mechanics/closing_scene.h"
 #include "levels/family/mechanics/drag.h"
-#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/anchor_rope.h"
 #include "levels/family/twins/burning_grass.h"
 #include "levels/family/twins/finale.h"
+#include "levels/family/twins/flat_sledge.h"
+#include "levels/family/twins/scared_shark.h"
+#include "levels/family/twins/seals_bet.h"
 #include "levels/family/twins/star_rating.h"
 #include "levels/family/twins/wishes.h"
+#include "platform/log.h"
 #include "platform/store.h"
 #include "shell/keys.h"
 
@@ -22,6 +25,7 @@ namespace quillon {
 Gameplay7::Gameplay7() : FirstSeriesController({.ms11Cheat = {151, 157, 161}}) {}
 
 bool Gameplay7::buildLevel() {
+    log::debug("Gameplay7 Level No :   " + std::to_string(number()));
     using Self = Gameplay7;
     return buildFrom<Self>({{151, &Self::level151},
                             {152, &Self::level152},
@@ -60,10 +64,7 @@ void Gameplay7::level152() {
 }
 
 void Gameplay7::level153() {
-    const Reaction flees =
-        answerAfterScene(*this, "Level153RightAns", {.seconds = 2, .cue = "SharkMove", .locksCanvas = true});
-    use<DragAndSnap>(object("Level153DragObjStart"), object("Level153DragObjEnd"),
-                     DragRule{.distance = 100, .snaps = true, .returns = false}, flees)
+    scaredShark(*this, object("Level153DragObjStart"), object("Level153DragObjEnd"), 100, "Level153RightAns")
         .draggedBy("Level153DragObj");
 }
 
@@ -72,8 +73,7 @@ void Gameplay7::level154() {
 }
 
 void Gameplay7::level155() {
-    use<OrientationCheck>(Postures{{Orientation::LandscapeLeft}},
-                          answerAfterScene(*this, "Level155RightAns", {.seconds = 1}));
+    answerWhenTurned(*this, Orientation::LandscapeLeft, 1, "Level155RightAns");
 }
 
 void Gameplay7::level156() {
@@ -118,16 +118,11 @@ void Gameplay7::level162() {
 }
 
 void Gameplay7::level163() {
-    using enum Orientation;
-    use<OrientationCheck>(Postures{{Portrait, LandscapeRight}},
-                          answerAfterScene(*this, "Level163RightAns", {.seconds = 1}));
+    flatSledge(*this, "Level163RightAns");
 }
 
 void Gameplay7::level164() {
-    using enum Orientation;
-    use<OrientationCheck>(
-        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
-        answerAfterScene(*this, "Level164RightAns", {.seconds = 1, .cue = "BallFallRight"}));
+    sealsBet(*this, "Level164RightAns");
 }
 
 // The last bottle takes a shake twice as hard as the first one did.

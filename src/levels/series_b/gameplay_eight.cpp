@@ -3,14 +3,18 @@
 #include "levels/family/mechanics/closing_scene.h"
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/holds.h"
-#include "levels/family/mechanics/orientation_check.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
+#include "levels/family/mechanics/tilt.h"
+#include "levels/family/mechanics/turn_over.h"
 #include "levels/family/twins/anchor_rope.h"
 #include "levels/family/twins/burning_grass.h"
 #include "levels/family/twins/finale.h"
+#include "levels/family/twins/flat_sledge.h"
+#include "levels/family/twins/seals_bet.h"
 #include "levels/family/twins/star_rating.h"
+#include "platform/log.h"
 
 namespace quillon {
 
@@ -39,8 +43,7 @@ void Gameplayeight::sprayCan(bool& pressed, std::string rightHandler) {
 }
 
 void Gameplayeight::level146() {
-    use<OrientationCheck>(Postures{{Orientation::LandscapeLeft}},
-                          answerAfterScene(*this, "Level151RightAns", {.seconds = 1}));
+    answerWhenTurned(*this, Orientation::LandscapeLeft, 1, "Level151RightAns");
 }
 
 void Gameplayeight::level147() {
@@ -68,6 +71,7 @@ void Gameplayeight::level149() {
         show({4});
         poured();
     });
+    use<RightTilt>([this] { cue("tilted"); });
 }
 
 void Gameplayeight::level150() {
@@ -163,13 +167,11 @@ void Gameplayeight::level159() {
 }
 
 void Gameplayeight::level160() {
-    using enum Orientation;
-    use<OrientationCheck>(Postures{{Portrait, LandscapeRight}},
-                          answerAfterScene(*this, "Level158RightAns", {.seconds = 1}));
+    flatSledge(*this, "Level158RightAns");
 }
 
 void Gameplayeight::level161() {
-    anchorRope(*this, "Level162RightAns");
+    anchorRope(*this, "Level162RightAns", {.then = [] { log::debug("Count"); }});
 }
 
 // Face down three times. Only face up or a landscape posture readies the next turn.
@@ -191,10 +193,7 @@ void Gameplayeight::level162() {
 }
 
 void Gameplayeight::level163() {
-    using enum Orientation;
-    use<OrientationCheck>(
-        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
-        answerAfterScene(*this, "Level164RightAns", {.seconds = 1, .cue = "BallFallRight"}));
+    sealsBet(*this, "Level164RightAns");
 }
 
 void Gameplayeight::level164() {

@@ -3,11 +3,13 @@
 #include "levels/family/mechanics/closing_scene.h"
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/scratch_off.h"
+#include "levels/family/mechanics/tilt.h"
 #include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/ants.h"
 #include "levels/family/twins/cake_left.h"
 #include "levels/family/twins/price_tag.h"
+#include "levels/family/twins/scared_shark.h"
 #include "levels/family/twins/three_finds.h"
 #include "levels/family/twins/two_hands.h"
 #include "levels/family/twins/vampire.h"
@@ -116,10 +118,9 @@ void Gameplayseven::level138() {
 // A tilt to the right first, and only then a turn.
 void Gameplayseven::level139() {
     using enum Orientation;
-    constexpr float kTiltG = 0.3F;
     bool& tilted = keep(false);
-    eachFrame([this, &tilted] {
-        if (device().acceleration().x > kTiltG && !std::exchange(tilted, true)) cue("tilted");
+    use<RightTilt>([this, &tilted] {
+        if (!std::exchange(tilted, true)) cue("tilted");
     });
     eachFrame([this, &tilted, fallsOut = answerAfterScene(*this, "Level136RightAns", {.seconds = 0})] {
         const Orientation posture = device().orientation();
@@ -152,10 +153,7 @@ void Gameplayseven::level143() {
 }
 
 void Gameplayseven::level144() {
-    const Reaction flees =
-        answerAfterScene(*this, "Level143RightAns", {.seconds = 2, .cue = "SharkMove", .locksCanvas = true});
-    use<DragAndSnap>(object("LevelDragObjStart"), object("LevelDragObjEnd"),
-                     DragRule{.distance = 40, .snaps = true, .returns = false}, flees)
+    scaredShark(*this, object("LevelDragObjStart"), object("LevelDragObjEnd"), 40, "Level143RightAns")
         .draggedBy("LevelDragObj");
 }
 

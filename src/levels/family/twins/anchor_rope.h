@@ -9,11 +9,12 @@
 namespace quillon {
 
 /// One stroke through "Rope" cuts the rope on child 4, and child 1 sinks until the answer comes.
-inline void anchorRope(LevelController& level, std::string rightHandler) {
+inline void anchorRope(LevelController& level, std::string rightHandler, Answer answer = {}) {
     constexpr float kSinkingSeconds = 0.5F;
     static constexpr Vec2 kSinkingPerStep{0, -2};
 
-    const Reaction sinking = answerAfterScene(level, std::move(rightHandler), {.seconds = kSinkingSeconds});
+    const Reaction sinking =
+        answerAfterScene(level, std::move(rightHandler), {.seconds = kSinkingSeconds}, std::move(answer));
     level.use<Strokes>(
         [&level, sinking, cutRope = level.fields().pictures("Rops").at(0)](const Stroke& stroke) {
             if (stroke.hits.empty() || stroke.hits.front()->name != "Rope") return;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "levels/family/mechanics/closing_scene.h"
+#include "levels/family/mechanics/orientation_check.h"
+
+namespace quillon {
+
+/// The ball falls in every posture but the two in which the game is usually played.
+inline void sealsBet(LevelController& level, std::string rightHandler) {
+    using enum Orientation;
+    level.use<OrientationCheck>(
+        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
+        answerAfterScene(level, std::move(rightHandler), {.seconds = 1, .cue = "BallFallRight"}));
+}
+
+}  // namespace quillon
