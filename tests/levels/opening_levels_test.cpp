@@ -27,7 +27,7 @@ TEST(DraggedPieces, AnswerOnlyWithinTheirDistance) {
         {"a", 26, "drag sun empty-place@499,0", 0, kAnswered},
         {"a", 27, R"(drag loose loose@0,-45; expect-text question "Remove the Key from Donkey.")", 0},
         {"b", 13, "tap brass-key", 1},
-        {"a", 179, "drag little-pyramid mast@51,0", 0},
+        {"a", 179, "drag chick on-the-reel@51,0", 0},
         {"a", 180, R"(drag "Red Round" clown@101,0)", 0},
         {"a", 180, R"(drag "Red Round" clown; expect-shown red-nose)", 0, kAnswered},
         {"a", 181, "tap skunk", 0},
