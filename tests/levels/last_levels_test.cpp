@@ -74,6 +74,10 @@ TEST(TypedTime, TheFrozenOneIsWhatThePauseScreenLastShowed) {
     expectAttempts({
         {"a", 151, "type 03.30; tap answer", 1},
         {"a", 151, "wait 5; type 10.00; tap answer; expect-text explanation 10.00", 0, kAnswered},
+        {"a", 151,
+         "tap answer; wait 1.1; tap hint; wait 0.6; tap show-answer; wait 0.6; tap price-yes; wait 1; "
+         "remember explanation; tap 640,400; wait 1; type-remembered; tap answer",
+         1, kAnswered},
         // Resuming ticks the countdown, which only then shows the ten seconds that the mistake has cost.
         {"a", 151,
          "tap answer; wait 1.1; tap pause; wait 0.5; remember paused-time-left; tap resume; wait 0.5; "
