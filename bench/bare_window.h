@@ -12,6 +12,8 @@ namespace quillon::bench {
 class BareWindow {
 public:
     BareWindow() {
+        // Whatever the game has asked of SDL in this process.
+        SDL_ClearHints();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             window_ = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -26,8 +28,6 @@ public:
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
-
-    SDL_Renderer* renderer() const { return renderer_; }
 
     /// At 60 Hz.
     void clear(int frames) {

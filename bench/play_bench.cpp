@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include "bare_window.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "measures.h"
-#include "platform/sdl/renderer.h"
+#include "platform/desktop/window.h"
 #include "shell/progress.h"
 #include "support/runs.h"
 
@@ -15,50 +14,34 @@ namespace {
 
 constexpr int kHighestLevel = 189;
 
-/// Draws a headless game into a real window.
-class Screen {
-public:
-    explicit Screen(test::TestGame& game) : game_(game), renderer_(window_.renderer(), game.host().media) {}
-
-    /// Everything that the game does for a picture: painting, rasterising and uploading. Filling the
-    /// pixels is the graphics card's work, and is left out, because without one it would drown the rest.
-    void prepare() {
-        DrawList list;
-        game_.engine().paint(list);
-        renderer_.draw(list, {0, 0, 1280, 720});
-    }
-    void present() { SDL_RenderPresent(window_.renderer()); }
-
-private:
-    test::TestGame& game_;
-    BareWindow window_;
-    Renderer renderer_;
-};
-
 void levelChange(benchmark::State& state, const char* series) {
     test::TestGame game({.series = series});
-    Screen screen(game);
+    Window window(game.host().media);
+    const auto draw = [&] {
+        DrawList list;
+        game.engine().paint(list);
+        window.show(list);
+    };
     std::vector<double> plain;
     std::vector<double> scratch;
     std::string slowest;
     game.play("level 1");
-    screen.prepare();
-    screen.present();
+    draw();
 
     for (int level = 2; state.KeepRunning(); ++level) {
         game.store().setInt(key::kLevel, level);
         const double milliseconds = millisecondsOf([&] {
             game.hud().currentLevel()->CompleteLevelAns();
             game.host().step();
-            screen.prepare();
+            draw();
         });
-        screen.present();
         state.SetIterationTime(milliseconds / 1000);
 
         const bool scratches =
             game.engine().stage().findIf([](const Node& node) { return !!node.look.bitmap; });
         (scratches ? scratch : plain).push_back(milliseconds);
         if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
+        if (getenv("V") && milliseconds > 12) printf("%d %.1f\n", level, milliseconds);
         game.play("decline-offer");
     }
     state.counters = {{"median_ms", median(plain)},

@@ -1,5 +1,8 @@
 #include "platform/desktop/window.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +16,12 @@ namespace {
 constexpr glm::ivec2 kFirstSize{kStageSize};
 constexpr glm::ivec2 kSmallestSize{320, 180};
 
+bool hasGraphicsCard() {
+    std::error_code absent;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, absent); });
+}
+
 void setHints() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Quillon");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -20,6 +29,11 @@ void setHints() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Emulated OpenGL takes longer to start, and more memory, than all the rest of the game.
+    if (!hasGraphicsCard() && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // Probing Wayland where it cannot be running only makes its library complain on stderr.
     if (SDL_getenv("XDG_RUNTIME_DIR") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");

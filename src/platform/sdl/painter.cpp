@@ -1,6 +1,8 @@
 #include "platform/sdl/painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include <glm/vector_relational.hpp>
 
@@ -16,6 +18,16 @@ constexpr float kLineHeightInEms = 1.25F;
 
 bool isUpright(const DrawItem& item) {
     return std::fmod(item.rotation, 360.0F) == 0;
+}
+
+/// Nothing that lies beneath such an item needs drawing.
+bool hidesTheStage(const DrawItem& item) {
+    const auto* shape = std::get_if<Shape>(&item.content);
+    if (!shape || *shape != Shape{.fill = shape->fill} || shape->fill.a != SDL_ALPHA_OPAQUE) return false;
+    const Vec2 half = item.size * glm::abs(item.scale) / 2.0F;
+    const Rect rect{item.centre - half, item.centre + half};
+    return item.opacity >= 1 && item.radialFill >= 1 && !item.clip && isUpright(item) && rect.contains({}) &&
+           rect.contains(kStageSize);
 }
 
 Colour faded(Colour colour, float opacity) {
@@ -40,8 +52,8 @@ Shape inPixels(Shape shape, Vec2 pixelsPerUnit) {
 
 void Renderer::Painter::paint(const DrawList& stage, Viewport viewport) {
     viewport_ = viewport;
-    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
-    for (const DrawItem& item : stage) {
+    const auto cover = std::find_if(stage.rbegin(), stage.rend(), hidesTheStage);
+    for (const DrawItem& item : std::span(cover == stage.rend() ? stage.begin() : cover.base() - 1, stage.end())) {
         if (item.opacity <= 0 || item.radialFill <= 0 || !clipTo(item.clip)) continue;
         std::visit([&](const auto& content) { paint(item, content); }, item.content);
     }
@@ -159,6 +171,8 @@ void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 si
 
 void Renderer::Painter::fill(std::initializer_list<SDL_Rect> rects, Colour colour) {
     if (colour.a == 0) return;
+    // A software renderer fills many times faster than it blends.
+    SDL_SetRenderDrawBlendMode(target_, colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, colour.a);
     for (const SDL_Rect& rect : rects) {
         if (!SDL_RectEmpty(&rect)) SDL_RenderFillRect(target_, &rect);
