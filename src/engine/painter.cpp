@@ -43,7 +43,11 @@ public:
             item.scale *= look.mirror;
             item.radialFill = look.radialFill;
         }
-        if (look.bitmap) add(Pixels{look.bitmap, look.bitmap->revision()}, drawn, state);
+        if (look.bitmap) {
+            const auto [from, to] = look.bitmapShare;
+            add(Pixels{look.bitmap, look.bitmap->revision()},
+                {glm::mix(drawn.min, drawn.max, from), glm::mix(drawn.min, drawn.max, to)}, state);
+        }
         if (look.text) addText(node, state);
 
         if (look.clipsChildren) narrowClip(drawn, state);

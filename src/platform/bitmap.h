@@ -65,4 +65,10 @@ private:
     std::uint64_t revision_ = 0;
 };
 
+/// All that shows of a larger picture: every pixel outside `area` is transparent.
+struct Cutout {
+    Bitmap bitmap;
+    Bitmap::Area area;
+};
+
 }  // namespace quillon

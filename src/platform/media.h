@@ -14,8 +14,8 @@ public:
     virtual ~Media() = default;
 
     virtual bool hasPicture(const std::string& path) = 0;
-    /// The picture, stretched to exactly this many pixels.
-    virtual Bitmap rasterise(const std::string& path, int width, int height) = 0;
+    /// An SVG picture, stretched to exactly this many pixels, less the empty space around it.
+    virtual Cutout rasterise(const std::string& path, int width, int height) = 0;
     /// The width of one line in stage units, as it is drawn.
     virtual float textWidth(std::string_view text, float size, int weight) = 0;
     /// The length of a clip such as "Sound/Correct Answer".

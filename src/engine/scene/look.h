@@ -24,6 +24,7 @@ struct Look {
     std::optional<Colour> lip;  ///< The edge under a key, into which it sinks.
     Picture picture;            ///< None while its path is empty.
     std::shared_ptr<Bitmap> bitmap;
+    Rect bitmapShare{{0, 0}, {1, 1}};  ///< The part of the rectangle that the bitmap covers.
     std::optional<Text> text;
 
     Vec2 mirror{1, 1};  ///< Of the picture alone.

@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -40,6 +42,16 @@ void setHints() {
     }
 }
 
+/// Each level's art needs the megabytes that the last one's has just freed. Getting them from the system
+/// again, page by page, takes longer than drawing the art does.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kKeptBytes);
+#endif
+}
+
 // Without a display SDL settles for a driver that draws nowhere, and reports success.
 bool fellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -57,6 +69,7 @@ T* required(T* made) {
 }  // namespace
 
 Window::Window(SdlMedia& media) : media_(media) {
+    keepFreedMemory();
     setHints();
     if (!video_.emplace(SDL_INIT_VIDEO).started() || fellBackToNoDisplay()) {
         throw std::runtime_error("no display to open a window on (--headless runs without one)");

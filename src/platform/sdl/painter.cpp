@@ -53,7 +53,8 @@ Shape inPixels(Shape shape, Vec2 pixelsPerUnit) {
 void Renderer::Painter::paint(const DrawList& stage, Viewport viewport) {
     viewport_ = viewport;
     const auto cover = std::find_if(stage.rbegin(), stage.rend(), hidesTheStage);
-    for (const DrawItem& item : std::span(cover == stage.rend() ? stage.begin() : cover.base() - 1, stage.end())) {
+    for (const DrawItem& item :
+         std::span(cover == stage.rend() ? stage.begin() : cover.base() - 1, stage.end())) {
         if (item.opacity <= 0 || item.radialFill <= 0 || !clipTo(item.clip)) continue;
         std::visit([&](const auto& content) { paint(item, content); }, item.content);
     }
@@ -172,7 +173,8 @@ void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 si
 void Renderer::Painter::fill(std::initializer_list<SDL_Rect> rects, Colour colour) {
     if (colour.a == 0) return;
     // A software renderer fills many times faster than it blends.
-    SDL_SetRenderDrawBlendMode(target_, colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(target_,
+                               colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, colour.a);
     for (const SDL_Rect& rect : rects) {
         if (!SDL_RectEmpty(&rect)) SDL_RenderFillRect(target_, &rect);

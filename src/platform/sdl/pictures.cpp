@@ -28,14 +28,19 @@ std::optional<fs::path> Pictures::find(const std::string& path) const {
     return std::nullopt;
 }
 
-Bitmap Pictures::rasterise(const std::string& path, PixelSize room, Fit fit) const {
+fs::path Pictures::fileOf(const std::string& path) const {
     const auto file = find(path);
     if (!file) throw std::runtime_error("there is no picture \"" + path + "\"");
-    if (file->extension() == ".svg") {
-        const Svg svg(*file);
+    return *file;
+}
+
+Bitmap Pictures::rasterise(const std::string& path, PixelSize room, Fit fit) const {
+    const fs::path file = fileOf(path);
+    if (file.extension() == ".svg") {
+        const Svg svg(file);
         return svg.rasterise(fitted(svg.size(), room, fit));
     }
-    const Bitmap whole = bitmapOf(*owned(IMG_Load(file->c_str())));
+    const Bitmap whole = bitmapOf(*owned(IMG_Load(file.c_str())));
     const PixelSize size = fitted({whole.width(), whole.height()}, room, fit);
     return resample(whole, size, {0, 0, size.x, size.y});
 }

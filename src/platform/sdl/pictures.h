@@ -18,6 +18,8 @@ public:
     explicit Pictures(const Resources& resources) : resources_(resources) {}
 
     std::optional<std::filesystem::path> find(const std::string& path) const;
+    /// Like `find`, but throws if there is no such picture.
+    std::filesystem::path fileOf(const std::string& path) const;
     /// As large as fits into `room`. Throws if the picture is missing or cannot be read.
     Bitmap rasterise(const std::string& path, PixelSize room, Fit fit) const;
     /// Changes when a file outside the assets, such as a screenshot, is written again.

@@ -10,6 +10,7 @@
 #include "platform/sdl/handles.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/svg.h"
 
 namespace quillon {
 namespace {
@@ -47,8 +48,8 @@ bool SdlMedia::hasPicture(const std::string& path) {
     return pictures_->find(path).has_value();
 }
 
-Bitmap SdlMedia::rasterise(const std::string& path, int width, int height) {
-    return pictures_->rasterise(path, {width, height}, Pictures::Fit::Stretch);
+Cutout SdlMedia::rasterise(const std::string& path, int width, int height) {
+    return Svg(pictures_->fileOf(path)).cutOut({width, height});
 }
 
 float SdlMedia::textWidth(std::string_view text, float size, int weight) {

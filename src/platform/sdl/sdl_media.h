@@ -22,7 +22,7 @@ public:
 
     bool hasPicture(const std::string& path) override;
     /// Throws if there is no such picture.
-    Bitmap rasterise(const std::string& path, int width, int height) override;
+    Cutout rasterise(const std::string& path, int width, int height) override;
     float textWidth(std::string_view text, float size, int weight) override;
     /// Zero for a clip that cannot be read.
     float clipSeconds(const std::string& clip) override;

@@ -42,25 +42,49 @@ Svg::Svg(const std::filesystem::path& file) {
     if (size().x <= 0 || size().y <= 0) throw std::runtime_error(file.string() + ": the picture has no size");
 }
 
-Bitmap Svg::rasterise(PixelSize size) const {
-    Bitmap bitmap(size.x, size.y);
+// Percentages are shares of the view, and each piece has a view of its own.
+bool Svg::drawsInPieces() const {
+    return !document_.child("svg").find_node(hasPercentages);
+}
+
+Cutout Svg::cutOut(PixelSize size) const {
+    Bitmap::Area area{0, 0, size.x, size.y};
+    if (drawsInPieces()) {
+        // A rough sketch tells where there is anything to draw.
+        constexpr int kCell = 16;
+        const Bitmap sketch = rasterise((size + kCell - 1) / kCell);
+        Bitmap::Area cells;
+        for (int y = 0; y < sketch.height(); ++y) {
+            for (int x = 0; x < sketch.width(); ++x) {
+                if (sketch.row(y)[x].a != 0) cells = cells.with({x - 1, y - 1, x + 2, y + 2});
+            }
+        }
+        if (!cells.empty()) {
+            area = {std::max(cells.left * kCell, 0), std::max(cells.top * kCell, 0),
+                    std::min(cells.right * kCell, size.x), std::min(cells.bottom * kCell, size.y)};
+        }
+    }
+    return {rasterise(size, area), area};
+}
+
+Bitmap Svg::rasterise(PixelSize size, Bitmap::Area area) const {
+    Bitmap bitmap(area.right - area.left, area.bottom - area.top);
+    const auto inView = [&](int x, int y) {
+        return glm::mix(view_.min, view_.max, glm::dvec2(x, y) / glm::dvec2(size));
+    };
     const auto drawBand = [&](int top, int bottom) {
-        const auto levelOf = [&](int row) {
-            return glm::mix(view_.min.y, view_.max.y, static_cast<double>(row) / size.y);
-        };
-        const std::string source = sourceShowing(
-            {{view_.min.x, levelOf(top)}, {view_.max.x, levelOf(bottom)}}, {size.x, bottom - top});
+        const Rect view{inView(area.left, area.top + top), inView(area.right, area.top + bottom)};
+        const std::string source = sourceShowing(view, {bitmap.width(), bottom - top});
         SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
         const auto band = owned(IMG_LoadTyped_RW(stream, SDL_TRUE, "SVG"));
-        SDL_ConvertPixels(size.x, bottom - top, band->format->format, band->pixels, band->pitch,
+        SDL_ConvertPixels(bitmap.width(), bottom - top, band->format->format, band->pixels, band->pitch,
                           kColourFormat, bitmap.row(top).data(),
                           static_cast<int>(bitmap.row(top).size_bytes()));
     };
-    // Percentages are shares of the view, and each band has a view of its own.
-    if (document_.child("svg").find_node(hasPercentages)) {
-        drawBand(0, size.y);
+    if (drawsInPieces()) {
+        inBands(bitmap.height(), std::ssize(bitmap.pixels()), drawBand);
     } else {
-        inBands(size.y, std::ssize(bitmap.pixels()), drawBand);
+        drawBand(0, bitmap.height());
     }
     return bitmap;
 }

@@ -16,9 +16,13 @@ public:
 
     Vec2 size() const { return view_.size(); }
     /// Stretched to exactly this size.
-    Bitmap rasterise(PixelSize size) const;
+    Bitmap rasterise(PixelSize size) const { return rasterise(size, {0, 0, size.x, size.y}); }
+    /// The same, without the time and the memory for its empty margins.
+    Cutout cutOut(PixelSize size) const;
 
 private:
+    Bitmap rasterise(PixelSize size, Bitmap::Area area) const;
+    bool drawsInPieces() const;
     std::string sourceShowing(Rect view, PixelSize size) const;
 
     pugi::xml_document document_;

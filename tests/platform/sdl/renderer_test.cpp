@@ -136,7 +136,7 @@ TEST_F(RendererTest, TextIsCentredOnItsCapitalsAndAsWideAsMeasuredAtAnyZoom) {
 }
 
 TEST_F(RendererTest, EveryRendererSeesAChangeToABitmap) {
-    const auto bitmap = std::make_shared<Bitmap>(media.rasterise("test/flag", 2048, 1536));
+    const auto bitmap = std::make_shared<Bitmap>(media.rasterise("test/flag", 2048, 1536).bitmap);
     const DrawList stage{{Pixels{bitmap}, kMiddle, kStageSize}};
     Screen other(media);
     for (Screen* each : {&screen, &other}) each->show(stage);
@@ -152,10 +152,20 @@ TEST_F(RendererTest, EveryRendererSeesAChangeToABitmap) {
 }
 
 TEST_F(RendererTest, TheBandsOfABigPictureLineUp) {
-    const Bitmap slope = media.rasterise("test/slope", 2048, 1536);
+    const Bitmap slope = media.rasterise("test/slope", 2048, 1536).bitmap;
     for (int y = 0; y < slope.height(); ++y) {
         ASSERT_NEAR(std::ranges::count(slope.row(y), kRed), y * 2048.0 / 1536, 2.5) << y;
     }
+}
+
+TEST_F(RendererTest, ACutoutLeavesOutTheEmptyMarginsAndNothingElse) {
+    folder.write("specks.svg", R"(<svg viewBox="0 0 1024 768" fill="#f00">
+                                  <path d="M100 200h50v50h-50zM400 300h3v3h-3z"/></svg>)");
+    const auto [bitmap, area] = media.rasterise("test/specks", 2048, 1536);
+    EXPECT_LT(bitmap.pixels().size(), 2048U * 1536 / 10);
+    EXPECT_EQ(std::ranges::count(bitmap.pixels(), kRed), 100 * 100 + 6 * 6);
+    EXPECT_EQ(bitmap.row(400 - area.top)[200 - area.left], kRed);
+    EXPECT_EQ(bitmap.row(399 - area.top)[200 - area.left].a, 0);
 }
 
 TEST_F(RendererTest, AScreenshotCanBeShownAndReplacedAndItsFailureIsReported) {

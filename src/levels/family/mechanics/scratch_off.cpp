@@ -19,12 +19,20 @@ constexpr float kStampSpacing = 0.25F;
 }  // namespace
 
 ScratchOff::ScratchOff(LevelController& level, ScratchRule rule, Reaction cleared)
+    : ScratchOff(level, rule, std::move(cleared),
+                 level.engine().platform().media.rasterise(level.picture("t2"), kWidth, kHeight)) {}
+
+ScratchOff::ScratchOff(LevelController& level, ScratchRule rule, Reaction cleared, Cutout dirt)
     : Mechanic(level),
       rule_(rule),
       cleared_(std::move(cleared)),
-      surface_(level.engine().platform().media.rasterise(level.picture("t2"), kWidth, kHeight)) {
+      surface_(std::move(dirt.bitmap)),
+      corner_(dirt.area.left, kHeight - dirt.area.bottom) {
     if (rule_.brush == 0) rule_.brush = static_cast<int>(level.fields().number("brushWidth", kDefaultBrush));
-    level.object("img").look.bitmap = surface_.bitmap();
+    Look& look = level.object("img").look;
+    look.bitmap = surface_.bitmap();
+    look.bitmapShare = {Vec2(corner_) / kPictureSize,
+                        Vec2(dirt.area.right, kHeight - dirt.area.top) / kPictureSize};
 }
 
 ScratchOff& ScratchOff::rubbedBy(std::string handlerName) {
@@ -51,7 +59,8 @@ void ScratchOff::rub() {
     const int stamps = std::max(static_cast<int>(std::ceil(glm::distance(from, to) / spacing)), 1);
     for (int stamp = 1; stamp <= stamps; ++stamp) {
         const Vec2 at = glm::mix(from, to, static_cast<float>(stamp) / static_cast<float>(stamps));
-        surface_.clearDisc(static_cast<int>(at.x), static_cast<int>(at.y), rule_.brush);
+        surface_.clearDisc(static_cast<int>(at.x) - corner_.x, static_cast<int>(at.y) - corner_.y,
+                           rule_.brush);
     }
     if (surface_.remaining() >= rule_.margin || !cleared_) return;
     log::debug("Success");

@@ -26,11 +26,13 @@ public:
     void update() override;
 
 private:
+    ScratchOff(LevelController& level, ScratchRule rule, Reaction cleared, Cutout dirt);
     void rub();
 
     ScratchRule rule_;
     Reaction cleared_;
-    ScratchSurface surface_;
+    ScratchSurface surface_;    ///< Only the part of the picture that has any dirt.
+    glm::ivec2 corner_;         ///< The bottom left of that part.
     std::optional<Vec2> last_;  ///< Where the stroke under way has got to.
 };
 
