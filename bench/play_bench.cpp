@@ -41,7 +41,6 @@ void levelChange(benchmark::State& state, const char* series) {
             game.engine().stage().findIf([](const Node& node) { return !!node.look.bitmap; });
         (scratches ? scratch : plain).push_back(milliseconds);
         if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
-        if (getenv("V") && milliseconds > 12) printf("%d %.1f\n", level, milliseconds);
         game.play("decline-offer");
     }
     state.counters = {{"median_ms", median(plain)},
