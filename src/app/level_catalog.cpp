@@ -1,11 +1,11 @@
 #include "app/level_catalog.h"
 
+#include "levels/probes/probes.h"
 #include "levels/props/false_piece.h"
 #include "levels/props/follows_finger.h"
 #include "levels/props/line.h"
 #include "levels/props/pinch.h"
 #include "levels/props/posture_cues.h"
-#include "levels/props/probes.h"
 #include "levels/props/receiver.h"
 #include "levels/props/spray_press.h"
 #include "levels/props/swipe.h"
@@ -58,6 +58,8 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<SwipeUp>("SwipeUp");
     catalog.add<UIPinch>("UIPinch");
     catalog.add<Swipe>("Swipe");
+    catalog.add<TwoLongTapMe>("TwoLongTapMe");
+    catalog.add<TwoSwipe>("TwoSwipe");
     catalog.add<UITwist>("UITwist");
     catalog.add<UIWindow>("UIWindow");
     catalog.add<Zoom_rotate>("Zoom_rotate");
@@ -81,9 +83,6 @@ void addLevelComponents(Catalog& catalog, const Host& host) {
     catalog.add<Gameplayseven>("Gameplayseven");
     catalog.add<Gameplayeight>("Gameplayeight");
     catalog.add<Gameplaynine>("Gameplaynine");
-
-    catalog.add<TwoLongTapMe>("TwoLongTapMe");
-    catalog.add<TwoSwipe>("TwoSwipe");
 }
 
 }  // namespace quillon

@@ -54,7 +54,7 @@ public:
         addHandler(std::move(name), std::function(std::move(callable)));
     }
     template <class Self, class... Parameter>
-    void on(std::string name, void (Self::*method)(Parameter...)) {
+    void on(std::string name, void (Self::*method)(Parameter...)) {  // NOLINT(*-value-param): it is moved
         on(std::move(name), [self = static_cast<Self*>(this), method](Parameter... argument) {
             (self->*method)(argument...);
         });

@@ -88,6 +88,11 @@ Reaction LevelController::answerOn(std::string handlerName, Answer answer) {
     return reaction;
 }
 
+Reaction LevelController::delayedAnswerOn(std::string handlerName, float seconds, Answer answer) {
+    answerOn(handlerName, std::move(answer));
+    return [this, seconds, handlerName = std::move(handlerName)] { answerAfter(seconds, handlerName); };
+}
+
 void LevelController::useHudAnswerButton(Reaction pressed) {
     hudAnswer_ = std::move(pressed);
     hud().Level6RightAnsRefBtn->show();

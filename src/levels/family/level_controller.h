@@ -41,6 +41,8 @@ public:
     // The level's parts
 
     Node& child(int index) const { return node().child(index); }
+    /// Child 0, in the levels that change their question.
+    Node& question() const { return child(0); }
     void show(std::initializer_list<int> children) const;
     void hide(std::initializer_list<int> children) const;
     /// A field that the template gives the controller. Read it in the level's function, not in a handler.
@@ -81,6 +83,8 @@ public:
     void atSetUp(Reaction work) { setUp_ = std::move(work); }
     /// Names a handler that answers the level, and returns something that calls it.
     Reaction answerOn(std::string handlerName, Answer answer = {});
+    /// The same, but what it returns only solves the level, and the handler follows that much later.
+    Reaction delayedAnswerOn(std::string handlerName, float seconds, Answer answer = {});
     /// Shows the HUD's answer button, and says what it does.
     void useHudAnswerButton(Reaction pressed);
     void onAnyPress(Reaction pressed) { anyPress_ = std::move(pressed); }

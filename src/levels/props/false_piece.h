@@ -1,12 +1,13 @@
 #pragma once
 
 #include "levels/family/mechanics/drag.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// A decoy that can be dragged like the right piece. It always goes home again, and letting it go near
 /// `target` is a wrong answer. Its object lies anywhere within the level.
-class FalsePiece : public Component {
+class FalsePiece : public Prop {
 public:
     void wire() override {
         target_ = fields().object("target");
@@ -16,19 +17,13 @@ public:
     bool listensTo(Event event) const override { return event == Event::Drag || event == Event::Drop; }
     void onPointer(const PointerEvent& event) override {
         constexpr float kTriedWithinUnits = 110;
-        auto& level = this->level();
-        if (event.kind == Event::Drag) return moveToPointer(level, node());
-        if (distance(node(), *target_) < kTriedWithinUnits) level.LevelWrongAns();
+
+        if (event.kind == Event::Drag) return moveToPointer(level(), node());
+        if (distance(node(), *target_) < kTriedWithinUnits) level().LevelWrongAns();
         node().setPosition(home_);
     }
 
 private:
-    LevelController& level() const {
-        const Node* owner = node().parent();
-        while (!owner->component<LevelController>()) owner = owner->parent();
-        return owner->get<LevelController>();
-    }
-
     Ref<Node> target_;
     Vec2 home_{};
 };

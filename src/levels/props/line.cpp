@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "levels/family/level_controller.h"
 #include "platform/log.h"
 
 namespace quillon {
@@ -17,17 +16,16 @@ constexpr int kJoinsWanted = 3;
 }  // namespace
 
 void Line::onContact(Node& other) {
-    auto& level = node().parent()->get<LevelController>();
     auto& keeper = node().parent()->get<LineKeeper>();
 
     log::debug(other.name + " : " + node().name);
     if (other.name == "Pizza") {
         log::debug("col");
-        level.LevelWrongAns();
-        level.call("Level11BacktoPosition");
+        level().LevelWrongAns();
+        level().call("Level11BacktoPosition");
     } else if (std::ranges::count(kSticks, other.name) > 0 && node().name == keeper.lv14dragobjname()) {
         join(other);
-        if (++keeper.counter == kJoinsWanted) level.call("Level14RightAns");
+        if (++keeper.counter == kJoinsWanted) level().call("Level14RightAns");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
@@ -19,7 +19,7 @@ protected:
 
 /// A dragged child of the level's root. It joins the sticks "Line 1" to "Line 4" that it touches, and must
 /// keep away from "Pizza".
-class Line : public Component {
+class Line : public Prop {
 public:
     void onContact(Node& other) override;
 

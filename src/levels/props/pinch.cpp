@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "levels/family/level_controller.h"
-
 namespace quillon {
 namespace {
 
@@ -22,7 +20,7 @@ void UIPinch::onGesture(Gesture& gesture) {
     if (scale.x >= kSmallestScale) scale = glm::min(scale + gesture.pinchDelta * kScalePerUnit, kFullScale);
     if (scale.x > kAnsweringScale || std::exchange(isZoomOutActive_, true)) return;
     setEnabled(false);
-    node().parent()->get<LevelController>().call("Level152RightAns");
+    level().call("Level152RightAns");
 }
 
 void PinchMe::onGesture(Gesture& gesture) {
@@ -34,7 +32,7 @@ void PinchMe::onGesture(Gesture& gesture) {
     if (scale.x > kSmallestScale) return;
     gesture.overInterface = false;
     setEnabled(false);
-    node().parent()->get<LevelController>().call("Level144RightAns");
+    level().call("Level144RightAns");
 }
 
 }  // namespace quillon

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "levels/family/level_controller.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// A child of the level's root that waits for one piece, `takes`. When that touches it, the piece goes and
 /// the controller's handler `calls` runs.
-class Receiver : public Component {
+class Receiver : public Prop {
 public:
     void wire() override {
         piece_ = fields().object("takes");
@@ -18,7 +18,7 @@ public:
     void onContact(Node& other) override {
         if (&other != piece_.get()) return;
         other.hide();
-        node().parent()->get<LevelController>().call(handler_);
+        level().call(handler_);
     }
 
 private:

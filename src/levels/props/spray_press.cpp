@@ -1,6 +1,5 @@
 #include "levels/props/spray_press.h"
 
-#include "engine/scene/node.h"
 #include "shell/progress.h"
 
 namespace quillon {
@@ -15,17 +14,13 @@ enum InsectLevelPart { kInsect = 3, kBuzz = 4, kMist = 5 };
 
 }  // namespace
 
-Node& SprayPress::level() const {
-    return *node().parent()->parent();
-}
-
 void SprayPress::onContact(Node& other) {
     if (other.tag != "Hand") return;
     const int number = storedLevel(store());
-    if (number == kCreamLevel) level().get<SprayFlags>().isSwipeDone = true;
+    if (number == kCreamLevel) level().node().get<SprayFlags>().isSwipeDone = true;
     if (number != kInsectLevel) return;
     level().child(kMist).show();
-    level().get<SprayFlags>().isBugDead = true;
+    level().node().get<SprayFlags>().isBugDead = true;
     invoke("Killedbug", kInsectLingersSeconds);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
@@ -12,13 +12,12 @@ struct SprayFlags {
 
 /// The button of the spray can of levels 154 and 156, a grandchild of the level's root. Whatever is tagged
 /// "Hand" presses it.
-class SprayPress : public Component {
+class SprayPress : public Prop {
 public:
     void wire() override { on("Killedbug", &SprayPress::Killedbug); }
     void onContact(Node& other) override;
 
 private:
-    Node& level() const;
     void Killedbug();
 };
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "levels/family/level_controller.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// Tells the level, its object's parent, of an upward stroke that began on the object.
-class SwipeUp : public Component {
+class SwipeUp : public Prop {
 public:
     void wire() override { node().touchable = true; }
     bool listensTo(Event event) const override { return event == Event::Down || event == Event::Drag; }
@@ -16,7 +16,7 @@ public:
         if (event.kind == Event::Down) start_ = event.position;
         const Vec2 way = event.position - start_;
         if (way.y < kLeastRiseUnits || way.y < std::abs(way.x)) return;
-        node().parent()->get<LevelController>().call("OnSwipeUp");
+        level().call("OnSwipeUp");
     }
 
 private:

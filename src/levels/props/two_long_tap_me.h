@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "engine/input/gesture.h"
-#include "levels/family/level_controller.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// Answers once, when two fingers have rested on its object. It sits on a child of the level's root.
-class TwoLongTapMe : public Component {
+class TwoLongTapMe : public Prop {
 public:
     void onGesture(Gesture& gesture) override {
         if (!gesture.targets(node()) || !isOver(gesture) || std::exchange(lv52Done_, true)) return;
-        node().parent()->get<LevelController>().call("Level52RightAnswer");
+        level().call("Level52RightAnswer");
     }
 
 private:

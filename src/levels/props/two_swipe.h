@@ -1,19 +1,18 @@
 #pragma once
 
 #include "engine/input/gesture.h"
-#include "levels/family/level_controller.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// Turns two-finger swipes into the answers of the first series. It sits on a child of the level's root.
-class TwoSwipe : public Component {
+class TwoSwipe : public Prop {
 public:
     void wire() override;
     void update() override;
     void onGesture(Gesture& gesture) override;
 
 private:
-    LevelController& level() const { return node().parent()->get<LevelController>(); }
     void swipeEnded(const Gesture& swipe);
     bool liftsIce(const Gesture& swipe) const;
     void raiseIce(float units);

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "levels/family/level_controller.h"
 #include "shell/progress.h"
 
 namespace quillon {
@@ -56,7 +55,7 @@ void Zoom_rotate::update() {
         node().interactable = true;
         node().parent()->cue("grown");
     } else {
-        node().parent()->get<LevelController>().call(rule->shrunk);
+        level().call(rule->shrunk);
         if (rule->vanishes) node().hide();
     }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "levels/props/prop.h"
 
 namespace quillon {
 
 /// Two fingers anywhere on the screen resize its object, a child of the level's root. The level decides
 /// which way it has to go: a cat grows until it can be tapped, a man and a balloon shrink to an answer.
-class Zoom_rotate : public Component {
+class Zoom_rotate : public Prop {  // NOLINT(readability-identifier-naming)
 public:
     void update() override;
 

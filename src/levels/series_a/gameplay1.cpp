@@ -1,13 +1,13 @@
 #include "levels/series_a/gameplay1.h"
 
 #include "levels/family/mechanics/picker.h"
-#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/alarm_clock.h"
 #include "levels/family/twins/broken_glass.h"
 #include "levels/family/twins/chosen_number.h"
 #include "levels/family/twins/loose_pieces.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/round_pieces.h"
 #include "levels/family/twins/three_faces.h"
 #include "levels/family/twins/traffic_light.h"
@@ -48,9 +48,9 @@ void Gameplay1::level3() {
 }
 
 void Gameplay1::level4() {
-    auto& dial = use<Picker>(object("Level4NumberText"), numbers(0, 9));
-    dial.steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet");
-    on("Level4RightAns", [&] { judge(dial.shows("8"), {.show = {5, 6}}); });
+    use<Picker>(object("Level4NumberText"), numbers(0, 9))
+        .steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet")
+        .judgedBy("Level4RightAns", "8", {.show = {5, 6}});
 }
 
 void Gameplay1::level5() {
@@ -68,7 +68,7 @@ void Gameplay1::level6() {
 }
 
 void Gameplay1::level7() {
-    use<PullLetter>(object("Level7DragObj"), "which alpha et letter makes Honey?").draggedBy("Level7OnDrag");
+    honeyLetter(*this, object("Level7DragObj")).draggedBy("Level7OnDrag");
     answerOn("Level7RightAns", {.show = {2}});
 }
 
@@ -107,8 +107,9 @@ void Gameplay1::level14() {
 }
 
 void Gameplay1::level15() {
-    auto& word = use<TypedAnswer>(child(13)).typedBy("Level15FillBlank", "Level15DeleteAplhabet");
-    on("Level15RightAns", [&] { judge(word.reads("BRAKES")); });
+    use<TypedAnswer>(child(13))
+        .typedBy("Level15FillBlank", "Level15DeleteAplhabet")
+        .judgedBy("Level15RightAns", "BRAKES");
 }
 
 void Gameplay1::level16() {
@@ -124,9 +125,9 @@ void Gameplay1::level18() {
 }
 
 void Gameplay1::level19() {
-    auto& dial = use<Picker>(object("Level19NumberText"), numbers(0, 9));
-    dial.steppedBy("Level19PlusAlphabet", "Level19MinusAlphbet");
-    on("Level19RightAns", [&] { judge(dial.shows("0"), {.show = {5, 6}}); });
+    use<Picker>(object("Level19NumberText"), numbers(0, 9))
+        .steppedBy("Level19PlusAlphabet", "Level19MinusAlphbet")
+        .judgedBy("Level19RightAns", "0", {.show = {5, 6}});
 }
 
 void Gameplay1::level20() {
@@ -134,8 +135,7 @@ void Gameplay1::level20() {
 }
 
 void Gameplay1::level21() {
-    use<PullLetter>(object("Level21DragObj"), "which part of London is in Fra ce?")
-        .draggedBy("Level21OnDrag");
+    londonInFrance(*this, object("Level21DragObj")).draggedBy("Level21OnDrag");
     answerOn("Level21RightAns", {.show = {2}});
 }
 

@@ -9,15 +9,14 @@
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
 #include "levels/family/twins/candy_letters.h"
-#include "levels/family/twins/donkey_key.h"
 #include "levels/family/twins/hidden_parrots.h"
 #include "levels/family/twins/leaking_tank.h"
 #include "levels/family/twins/low_tide.h"
 #include "levels/family/twins/lying_compass.h"
-#include "levels/family/twins/middle_of_the_sea.h"
 #include "levels/family/twins/missing_sign.h"
-#include "levels/family/twins/number_bubbles.h"
+#include "levels/family/twins/number_orders.h"
 #include "levels/family/twins/pinata.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
 #include "platform/log.h"
@@ -48,10 +47,9 @@ void Gameplay2::level27() {
 }
 
 void Gameplay2::level28() {
-    answerOn("Level28RightAns", {.show = {3}, .hide = {1, 2}});
-    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 150}, [this] {
-        answerAfter(0, "Level28RightAns");
-    }).rubbedBy("lv28Drag");
+    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 150},
+                    delayedAnswerOn("Level28RightAns", 0, {.show = {3}, .hide = {1, 2}}))
+        .rubbedBy("lv28Drag");
 }
 
 // Each animal counts once. The cat's button is off until its Zoom_rotate prop has made it big.
@@ -75,9 +73,9 @@ void Gameplay2::level30() {
 }
 
 void Gameplay2::level31() {
-    auto& dial = use<Picker>(child(5).child(0), alphabet());
-    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
-    on("Level31RightAns", [&] { judge(dial.shows("A"), {.show = {6}}); });
+    use<Picker>(child(5).child(0), alphabet())
+        .steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet")
+        .judgedBy("Level31RightAns", "A", {.show = {6}});
 }
 
 void Gameplay2::level32() {
@@ -99,8 +97,9 @@ void Gameplay2::level35() {
 }
 
 void Gameplay2::level36() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level36FillBlank", "Level36DeleteAplhabet");
-    on("Level36RightAns", [&] { judge(word.reads("MISSISSIPPI")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level36FillBlank", "Level36DeleteAplhabet")
+        .judgedBy("Level36RightAns", "MISSISSIPPI");
 }
 
 void Gameplay2::level37() {
@@ -109,9 +108,9 @@ void Gameplay2::level37() {
 
 // The dial starts at 1 and stops at both ends.
 void Gameplay2::level38() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10});
-    dial.steppedBy("Level38PlusAlphabet", "Level38MinusAlphbet");
-    on("Level38RightAns", [&] { judge(dial.shows("-1")); });
+    use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10})
+        .steppedBy("Level38PlusAlphabet", "Level38MinusAlphbet")
+        .judgedBy("Level38RightAns", "-1");
 }
 
 void Gameplay2::level39() {
@@ -120,15 +119,15 @@ void Gameplay2::level39() {
 }
 
 void Gameplay2::level40() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level40FillBlank", "Level40DeleteAplhabet");
-    on("Level40RightAns", [&] { judge(word.reads("LIQUID"), {.show = {15}, .sound = sound::kNone}); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level40FillBlank", "Level40DeleteAplhabet")
+        .judgedBy("Level40RightAns", "LIQUID", {.show = {15}, .sound = sound::kNone});
 }
 
 void Gameplay2::level41() {
-    answerOn("Level41RightAns", {.show = {2}});
-    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 25}, [this] {
-        answerAfter(0, "Level41RightAns");
-    }).rubbedBy("lv41Drag");
+    use<ScratchOff>(ScratchRule{.margin = 300, .brush = 25},
+                    delayedAnswerOn("Level41RightAns", 0, {.show = {2}}))
+        .rubbedBy("lv41Drag");
 }
 
 void Gameplay2::level42() {
@@ -145,9 +144,9 @@ void Gameplay2::level44() {
 }
 
 void Gameplay2::level45() {
-    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9));
-    dial.steppedBy("Level45PlusAlphabet", "Level45MinusAlphbet");
-    on("Level45RightAns", [&] { judge(dial.shows("0"), {.show = {2}}); });
+    use<Picker>(child(3).child(0), numbers(0, 9))
+        .steppedBy("Level45PlusAlphabet", "Level45MinusAlphbet")
+        .judgedBy("Level45RightAns", "0", {.show = {2}});
 }
 
 void Gameplay2::level46() {

@@ -5,13 +5,14 @@
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/balloon_order.h"
+#include "levels/family/twins/charger_check.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/ketchup.h"
-#include "levels/family/twins/parliament.h"
 #include "levels/family/twins/paw_scanner.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/roman_ten.h"
+#include "levels/family/twins/shaken_to_light.h"
 #include "levels/family/twins/warm_egg.h"
-#include "levels/props/charger_check.h"
 
 namespace quillon {
 
@@ -38,14 +39,15 @@ void Gameplay3::level52() {
 }
 
 void Gameplay3::level53() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level53FillBlank", "Level53DeleteAplhabet");
-    on("Level53RightAns", [&] { judge(word.reads("MOTHER")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level53FillBlank", "Level53DeleteAplhabet")
+        .judgedBy("Level53RightAns", "MOTHER");
 }
 
 void Gameplay3::level54() {
-    auto& dial = use<Picker>(child(0).child(0), numbers(0, 30));
-    dial.steppedBy("Level54PlusAlphabet", "Level54MinusAlphbet");
-    on("Level54RightAns", [&] { judge(dial.shows("27")); });
+    use<Picker>(child(0).child(0), numbers(0, 30))
+        .steppedBy("Level54PlusAlphabet", "Level54MinusAlphbet")
+        .judgedBy("Level54RightAns", "27");
 }
 
 void Gameplay3::level55() {
@@ -53,9 +55,9 @@ void Gameplay3::level55() {
 }
 
 void Gameplay3::level56() {
-    auto& dial = use<Picker>(child(1).child(0), numbers(0, 6));
-    dial.steppedBy("Level56PlusAlphabet", "Level56MinusAlphbet");
-    on("Level56RightAns", [&] { judge(dial.shows("0")); });
+    use<Picker>(child(1).child(0), numbers(0, 6))
+        .steppedBy("Level56PlusAlphabet", "Level56MinusAlphbet")
+        .judgedBy("Level56RightAns", "0");
 }
 
 void Gameplay3::level57() {
@@ -75,9 +77,9 @@ void Gameplay3::level60() {
 }
 
 void Gameplay3::level61() {
-    auto& dial = use<Picker>(child(1).child(0), numbers(0, 9));
-    dial.steppedBy("Level61PlusAlphabet", "Level61MinusAlphbet");
-    on("Level61RightAns", [&] { judge(dial.shows("5")); });
+    use<Picker>(child(1).child(0), numbers(0, 9))
+        .steppedBy("Level61PlusAlphabet", "Level61MinusAlphbet")
+        .judgedBy("Level61RightAns", "5");
 }
 
 void Gameplay3::level62() {
@@ -129,13 +131,8 @@ void Gameplay3::level70() {
     use<ChargerCheck>(java_, "Level70RightAns");
 }
 
-// The button that answers is in child 2, which the shake brings to light.
 void Gameplay3::level71() {
-    use<ShakeDetector>(kFirstSeriesShake, [this] {
-        play(sound::kBreakingGlasses);
-        hide({0});
-        show({2});
-    });
+    shakeToLight(*this, kFirstSeriesShake, sound::kBreakingGlasses);
     answerOn("Level71RightAns", {.sound = sound::kNone});
 }
 
@@ -148,14 +145,15 @@ void Gameplay3::level73() {
 }
 
 void Gameplay3::level74() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level74FillBlank", "Level74DeleteAplhabet");
-    on("Level74RightAns", [&] { judge(word.reads("MAP"), {.sound = sound::kNone}); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level74FillBlank", "Level74DeleteAplhabet")
+        .judgedBy("Level74RightAns", "MAP", {.sound = sound::kNone});
 }
 
 void Gameplay3::level75() {
-    auto& dial = use<Picker>(object("Level75NumberText"), numbers(0, 9));
-    dial.steppedBy("Level75PlusAlphabet", "Level75MinusAlphbet");
-    on("Level75RightAns", [&] { judge(dial.shows("7")); });
+    use<Picker>(object("Level75NumberText"), numbers(0, 9))
+        .steppedBy("Level75PlusAlphabet", "Level75MinusAlphbet")
+        .judgedBy("Level75RightAns", "7");
 }
 
 }  // namespace quillon

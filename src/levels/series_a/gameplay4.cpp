@@ -2,7 +2,6 @@
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/holds.h"
-#include "levels/family/mechanics/ordered_taps.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
@@ -10,7 +9,7 @@
 #include "levels/family/twins/five_vines.h"
 #include "levels/family/twins/keeping_still.h"
 #include "levels/family/twins/launch_buttons.h"
-#include "levels/family/twins/numbered_balloons.h"
+#include "levels/family/twins/number_orders.h"
 #include "levels/family/twins/parted_clouds.h"
 #include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
@@ -44,9 +43,9 @@ void Gameplay4::level77() {
 }
 
 void Gameplay4::level78() {
-    auto& typed = use<TypedAnswer>(child(14));
-    typed.typedBy("Level78FillBlank", "Level78DeleteAplhabet");
-    on("Level78RightAns", [&] { judge(typed.reads("A")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level78FillBlank", "Level78DeleteAplhabet")
+        .judgedBy("Level78RightAns", "A");
 }
 
 void Gameplay4::level79() {
@@ -76,9 +75,9 @@ void Gameplay4::level84() {
 }
 
 void Gameplay4::level85() {
-    auto& typed = use<TypedAnswer>(child(1));
-    typed.typedBy("Level85FillBlank", "Level85DeleteAplhabet");
-    on("Level85RightAns", [&] { judge(typed.reads("DAYRATE")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level85FillBlank", "Level85DeleteAplhabet")
+        .judgedBy("Level85RightAns", "DAYRATE");
 }
 
 void Gameplay4::level86() {
@@ -107,9 +106,9 @@ void Gameplay4::level90() {
 }
 
 void Gameplay4::level91() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 6));
-    dial.steppedBy("Level91PlusAlphabet", "Level91MinusAlphbet");
-    on("Level91RightAns", [&] { judge(dial.shows("5")); });
+    use<Picker>(child(2).child(0), numbers(0, 6))
+        .steppedBy("Level91PlusAlphabet", "Level91MinusAlphbet")
+        .judgedBy("Level91RightAns", "5");
 }
 
 void Gameplay4::level92() {
@@ -129,7 +128,7 @@ void Gameplay4::level94() {
 }
 
 void Gameplay4::level95() {
-    use<OrderedTaps>(balloonsFromTheGroundUp(), answerOn("Level95RightAns"))
+    numberedBalloons(*this, answerOn("Level95RightAns"))
         .tappedBy("Level95AsecndingOrder", "Level95AsecndingGo");
 }
 

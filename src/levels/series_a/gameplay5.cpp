@@ -2,7 +2,6 @@
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/picker.h"
-#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/turn_over.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/battery_juice.h"
@@ -10,6 +9,7 @@
 #include "levels/family/twins/five_drops.h"
 #include "levels/family/twins/green_button.h"
 #include "levels/family/twins/hidden_five.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/seven_clicks.h"
 #include "levels/family/twins/shaken_dustbin.h"
 #include "levels/family/twins/sliding_sign.h"
@@ -35,9 +35,9 @@ bool Gameplay5::buildLevel() {
 }
 
 void Gameplay5::level101() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 5));
-    dial.steppedBy("Level101PlusAlphabet", "Level101MinusAlphbet");
-    on("Level101RightAns", [&] { judge(dial.shows("3")); });
+    use<Picker>(child(2).child(0), numbers(0, 5))
+        .steppedBy("Level101PlusAlphabet", "Level101MinusAlphbet")
+        .judgedBy("Level101RightAns", "3");
 }
 
 void Gameplay5::level102() {
@@ -115,7 +115,7 @@ void Gameplay5::level115() {
 }
 
 void Gameplay5::level116() {
-    use<PullLetter>(object("Level116DragObj"), "Press the button  000 times.").draggedBy("Level116OnDrag");
+    thousandPresses(*this, object("Level116DragObj")).draggedBy("Level116OnDrag");
     answerOn("Level116RightAns");
 }
 
@@ -153,8 +153,9 @@ void Gameplay5::level123() {
 }
 
 void Gameplay5::level124() {
-    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level124FillBlank", "Level124DeleteAplhabet");
-    on("Level124RightAns", [&] { judge(typed.reads("COFFEE")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level124FillBlank", "Level124DeleteAplhabet")
+        .judgedBy("Level124RightAns", "COFFEE");
 }
 
 void Gameplay5::level125() {

@@ -97,8 +97,9 @@ void Gameplay6::level134() {
 }
 
 void Gameplay6::level135() {
-    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level135FillBlank", "Level135DeleteAplhabet");
-    on("Level135RightAns", [&] { judge(typed.reads("2000")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level135FillBlank", "Level135DeleteAplhabet")
+        .judgedBy("Level135RightAns", "2000");
 }
 
 void Gameplay6::level136() {
@@ -149,8 +150,9 @@ void Gameplay6::level145() {
 }
 
 void Gameplay6::level146() {
-    auto& password = use<TypedAnswer>(child(1)).typedBy("Level146FillBlank", "Level146DeleteAplhabet");
-    on("Level146RightAns", [&] { judge(password.reads("ACWLVQHD")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level146FillBlank", "Level146DeleteAplhabet")
+        .judgedBy("Level146RightAns", "ACWLVQHD");
 }
 
 void Gameplay6::level147() {

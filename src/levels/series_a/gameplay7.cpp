@@ -77,9 +77,9 @@ void Gameplay7::level155() {
 }
 
 void Gameplay7::level156() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 45));
-    dial.steppedBy("Level156PlusAlphabet", "Level156MinusAlphbet");
-    on("Level156RightAns", [&] { judge(dial.shows("40")); });
+    use<Picker>(child(2).child(0), numbers(0, 45))
+        .steppedBy("Level156PlusAlphabet", "Level156MinusAlphbet")
+        .judgedBy("Level156RightAns", "40");
 }
 
 void Gameplay7::level157() {

@@ -7,12 +7,12 @@
 #include "levels/family/twins/alarm_clock.h"
 #include "levels/family/twins/broken_glass.h"
 #include "levels/family/twins/chosen_number.h"
-#include "levels/family/twins/donkey_key.h"
 #include "levels/family/twins/hidden_parrots.h"
 #include "levels/family/twins/leaking_tank.h"
 #include "levels/family/twins/missing_sign.h"
-#include "levels/family/twins/number_bubbles.h"
+#include "levels/family/twins/number_orders.h"
 #include "levels/family/twins/pinata.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/traffic_light.h"
 #include "levels/props/ui_twist.h"
 
@@ -74,8 +74,9 @@ void Gameplay::level7() {
 }
 
 void Gameplay::level8() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level5FillBlank", "Level5DeleteAplhabet");
-    on("Level5RightAns", [&] { judge(word.reads("HUMANBEING"), {.show = {15}}); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level5FillBlank", "Level5DeleteAplhabet")
+        .judgedBy("Level5RightAns", "HUMANBEING", {.show = {15}});
 }
 
 void Gameplay::level9() {
@@ -101,9 +102,9 @@ void Gameplay::level13() {
 }
 
 void Gameplay::level14() {
-    auto& dial = use<Picker>(child(5).child(0), alphabet());
-    dial.steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet");
-    on("Level8RightAnswer", [&] { judge(dial.shows("A"), {.show = {6}}); });
+    use<Picker>(child(5).child(0), alphabet())
+        .steppedBy("Level4PlusAlphabet", "Level4MinusAlphbet")
+        .judgedBy("Level8RightAnswer", "A", {.show = {6}});
 }
 
 void Gameplay::level15() {
@@ -127,9 +128,9 @@ void Gameplay::level18() {
 }
 
 void Gameplay::level19() {
-    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9));
-    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
-    on("Level20RightAns", [&] { judge(dial.shows("2"), {.show = {5, 6}}); });
+    use<Picker>(child(3).child(0), numbers(0, 9))
+        .steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet")
+        .judgedBy("Level20RightAns", "2", {.show = {5, 6}});
 }
 
 void Gameplay::level20() {
@@ -137,8 +138,9 @@ void Gameplay::level20() {
 }
 
 void Gameplay::level21() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level15FillBlank", "Level5DeleteAplhabet");
-    on("Level15RightAns", [&] { judge(word.reads("MISSISSIPPI")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level15FillBlank", "Level5DeleteAplhabet")
+        .judgedBy("Level15RightAns", "MISSISSIPPI");
 }
 
 void Gameplay::level25() {
@@ -149,9 +151,9 @@ void Gameplay::level25() {
 }
 
 void Gameplay::level27() {
-    auto& dial = use<Picker>(child(3).child(0), numbers(0, 9), Picker::Wrapping{.start = 3});
-    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
-    on("Level22RightAnswer", [&] { judge(dial.shows("0"), {.show = {2}}); });
+    use<Picker>(child(3).child(0), numbers(0, 9), Picker::Wrapping{.start = 3})
+        .steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet")
+        .judgedBy("Level22RightAnswer", "0", {.show = {2}});
 }
 
 void Gameplay::level28() {
@@ -160,9 +162,9 @@ void Gameplay::level28() {
 
 // The dial starts at 1 and stops at both ends.
 void Gameplay::level29() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10});
-    dial.steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet");
-    on("Level25RightAnswer", [&] { judge(dial.shows("-1")); });
+    use<Picker>(child(2).child(0), numbers(-9, 9), Picker::Clamped{.start = 10})
+        .steppedBy("Level16PlusAlphabet", "Level16MinusAlphbet")
+        .judgedBy("Level25RightAnswer", "-1");
 }
 
 void Gameplay::level30() {

@@ -47,9 +47,9 @@ void Gameplayeight::level146() {
 }
 
 void Gameplayeight::level147() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 45));
-    dial.steppedBy("Level147PlusAlphabet", "Level147MinusAlphbet");
-    on("Level147RightAns", [&] { judge(dial.shows("40")); });
+    use<Picker>(child(2).child(0), numbers(0, 45))
+        .steppedBy("Level147PlusAlphabet", "Level147MinusAlphbet")
+        .judgedBy("Level147RightAns", "40");
 }
 
 void Gameplayeight::level148() {

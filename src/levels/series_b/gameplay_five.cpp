@@ -39,9 +39,10 @@ void GameplayFive::level87() {
 
 void GameplayFive::level88() {
     constexpr std::size_t kOneLetter = 1;
-    auto& typed = use<TypedAnswer>(child(2), kOneLetter).typedBy("Level93FillBlank", "Level93DeleteAplhabet");
     explainWith(*this, kRiverPicture);
-    on("Level93RightAns", [&] { judge(typed.reads("R")); });
+    use<TypedAnswer>(child(2), kOneLetter)
+        .typedBy("Level93FillBlank", "Level93DeleteAplhabet")
+        .judgedBy("Level93RightAns", "R");
 }
 
 void GameplayFive::level89() {
@@ -59,9 +60,9 @@ void GameplayFive::level91() {
 }
 
 void GameplayFive::level92() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 5));
-    dial.steppedBy("Level102PlusAlphabet", "Level102MinusAlphbet");
-    on("Level102RightAns", [&] { judge(dial.shows("3")); });
+    use<Picker>(child(2).child(0), numbers(0, 5))
+        .steppedBy("Level102PlusAlphabet", "Level102MinusAlphbet")
+        .judgedBy("Level102RightAns", "3");
 }
 
 void GameplayFive::level93() {

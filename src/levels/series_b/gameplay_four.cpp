@@ -4,7 +4,6 @@
 
 #include "levels/family/mechanics/drag.h"
 #include "levels/family/mechanics/holds.h"
-#include "levels/family/mechanics/ordered_taps.h"
 #include "levels/family/mechanics/picker.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/typed_answer.h"
@@ -13,7 +12,7 @@
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/keeping_still.h"
 #include "levels/family/twins/launch_buttons.h"
-#include "levels/family/twins/numbered_balloons.h"
+#include "levels/family/twins/number_orders.h"
 #include "levels/family/twins/parted_clouds.h"
 #include "levels/family/twins/rubbish_bin.h"
 #include "levels/family/twins/sun_moon_star.h"
@@ -72,9 +71,9 @@ void GameplayFour::level73() {
 }
 
 void GameplayFour::level74() {
-    auto& typed = use<TypedAnswer>(child(1));
-    typed.typedBy("Level68FillBlank", "Level68DeleteAplhabet");
-    on("Level68RightAns", [&] { judge(typed.reads("DAYRATE")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level68FillBlank", "Level68DeleteAplhabet")
+        .judgedBy("Level68RightAns", "DAYRATE");
 }
 
 void GameplayFour::level75() {
@@ -99,9 +98,9 @@ void GameplayFour::level78() {
 }
 
 void GameplayFour::level80() {
-    auto& dial = use<Picker>(child(2).child(0), numbers(0, 6));
-    dial.steppedBy("Level67PlusAlphabet", "Level67MinusAlphbet");
-    on("Leve70RightAnswer", [&] { judge(dial.shows("5")); });
+    use<Picker>(child(2).child(0), numbers(0, 6))
+        .steppedBy("Level67PlusAlphabet", "Level67MinusAlphbet")
+        .judgedBy("Leve70RightAnswer", "5");
 }
 
 void GameplayFour::level81() {
@@ -121,7 +120,7 @@ void GameplayFour::level83() {
 }
 
 void GameplayFour::level84() {
-    use<OrderedTaps>(balloonsFromTheGroundUp(), answerOn("Level76RightAns"))
+    numberedBalloons(*this, answerOn("Level76RightAns"))
         .tappedBy("Level76AsecndingOrder", "Level76AsecndingGo");
 }
 

@@ -1,15 +1,16 @@
 #include "levels/series_b/gameplay_nine.h"
 
 #include "levels/family/mechanics/picker.h"
-#include "levels/family/mechanics/pull_letter.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/shake.h"
 #include "levels/family/mechanics/typed_answer.h"
 #include "levels/family/twins/bring_near.h"
 #include "levels/family/twins/hidden_five.h"
 #include "levels/family/twins/loose_pieces.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/round_pieces.h"
 #include "levels/family/twins/seven_clicks.h"
+#include "levels/family/twins/shaken_to_light.h"
 #include "levels/family/twins/three_faces.h"
 #include "platform/log.h"
 
@@ -47,19 +48,18 @@ void Gameplaynine::level169() {
 }
 
 void Gameplaynine::level170() {
-    auto& word = use<TypedAnswer>(child(13)).typedBy("Level170FillBlank", "Level170DeleteAplhabet");
-    on("Level170RightAns", [&] { judge(word.reads("BRAKES")); });
+    use<TypedAnswer>(child(13))
+        .typedBy("Level170FillBlank", "Level170DeleteAplhabet")
+        .judgedBy("Level170RightAns", "BRAKES");
 }
 
 void Gameplaynine::level171() {
-    use<PullLetter>(object("Level171DragObj"), "which alpha et letter makes Honey?")
-        .draggedBy("Level171OnDrag");
+    honeyLetter(*this, object("Level171DragObj")).draggedBy("Level171OnDrag");
     answerOn("Level171RightAns", {.show = {2}});
 }
 
 void Gameplaynine::level172() {
-    use<PullLetter>(object("Level172DragObj"), "which part of London is in Fra ce?")
-        .draggedBy("Level172OnDrag");
+    londonInFrance(*this, object("Level172DragObj")).draggedBy("Level172OnDrag");
     answerOn("Level172RightAns", {.show = {2}});
 }
 
@@ -68,16 +68,15 @@ void Gameplaynine::level173() {
 }
 
 void Gameplaynine::level174() {
-    answerOn("Level174RightAns", {.show = {3}, .hide = {1, 2}});
-    use<ScratchOff>(ScratchRule{.margin = 300}, [this] {
-        answerAfter(0, "Level174RightAns");
-    }).rubbedBy("lv174Drag");
+    use<ScratchOff>(ScratchRule{.margin = 300},
+                    delayedAnswerOn("Level174RightAns", 0, {.show = {3}, .hide = {1, 2}}))
+        .rubbedBy("lv174Drag");
 }
 
 void Gameplaynine::level175() {
-    auto& dial = use<Picker>(object("Level175NumberText"), numbers(0, 9));
-    dial.steppedBy("Level175PlusAlphabet", "Level175MinusAlphbet");
-    on("Level175RightAns", [&] { judge(dial.shows("8"), {.show = {5, 6}}); });
+    use<Picker>(object("Level175NumberText"), numbers(0, 9))
+        .steppedBy("Level175PlusAlphabet", "Level175MinusAlphbet")
+        .judgedBy("Level175RightAns", "8", {.show = {5, 6}});
 }
 
 void Gameplaynine::level176() {
@@ -89,9 +88,9 @@ void Gameplaynine::level177() {
 }
 
 void Gameplaynine::level178() {
-    auto& dial = use<Picker>(object("Level178NumberText"), numbers(0, 9));
-    dial.steppedBy("Level178PlusAlphabet", "Level178MinusAlphbet");
-    on("Level178RightAns", [&] { judge(dial.shows("0"), {.show = {5, 6}}); });
+    use<Picker>(object("Level178NumberText"), numbers(0, 9))
+        .steppedBy("Level178PlusAlphabet", "Level178MinusAlphbet")
+        .judgedBy("Level178RightAns", "0", {.show = {5, 6}});
 }
 
 void Gameplaynine::level179() {
@@ -109,18 +108,13 @@ void Gameplaynine::level181() {
 }
 
 void Gameplaynine::level182() {
-    auto& dial = use<Picker>(object("Level182NumberText"), numbers(0, 9));
-    dial.steppedBy("Level182PlusAlphabet", "Level182MinusAlphbet");
-    on("Level182RightAns", [&] { judge(dial.shows("7")); });
+    use<Picker>(object("Level182NumberText"), numbers(0, 9))
+        .steppedBy("Level182PlusAlphabet", "Level182MinusAlphbet")
+        .judgedBy("Level182RightAns", "7");
 }
 
-// The button that answers is in child 2, which the shake brings to light.
 void Gameplaynine::level183() {
-    use<ShakeDetector>(kSecondSeriesShake, [this] {
-        play(sound::kBreakingGlass);
-        hide({0});
-        show({2});
-    });
+    shakeToLight(*this, kSecondSeriesShake, sound::kBreakingGlass);
     answerOn("Level183RightAns");
 }
 
@@ -129,7 +123,7 @@ void Gameplaynine::level184() {
 }
 
 void Gameplaynine::level185() {
-    use<PullLetter>(object("Level185DragObj"), "Press the button  000 times.").draggedBy("Level185OnDrag");
+    thousandPresses(*this, object("Level185DragObj")).draggedBy("Level185OnDrag");
     answerOn("Level185RightAns");
 }
 

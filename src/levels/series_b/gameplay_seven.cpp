@@ -61,7 +61,6 @@ void Gameplayseven::level130() {
 }
 
 void Gameplayseven::level131() {
-    object("LevelDragObjEnd");  // Only marks the end of the table: the rule measures from the stage's edge.
     use<CakeLeft>(object("LevelDragObjStart"), answerOn("Level131RightAns")).draggedBy("LevelDragObj");
 }
 
@@ -75,8 +74,9 @@ void Gameplayseven::level133() {
 }
 
 void Gameplayseven::level134() {
-    auto& illness = use<TypedAnswer>(child(1)).typedBy("Level137FillBlank", "Level137DeleteAplhabet");
-    on("Level137RightAns", [&] { judge(illness.reads("DIABETES")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level137FillBlank", "Level137DeleteAplhabet")
+        .judgedBy("Level137RightAns", "DIABETES");
 }
 
 void Gameplayseven::level135() {

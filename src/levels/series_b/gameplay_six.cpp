@@ -97,8 +97,9 @@ void GameplaySix::level117() {
 }
 
 void GameplaySix::level118() {
-    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level123FillBlank", "Level123DeleteAplhabet");
-    on("Level123RightAns", [&] { judge(typed.reads("COFFEE")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level123FillBlank", "Level123DeleteAplhabet")
+        .judgedBy("Level123RightAns", "COFFEE");
 }
 
 void GameplaySix::level120() {
@@ -106,8 +107,9 @@ void GameplaySix::level120() {
 }
 
 void GameplaySix::level121() {
-    auto& typed = use<TypedAnswer>(child(1)).typedBy("Level115FillBlank", "Level115DeleteAplhabet");
-    on("Level115RightAns", [&] { judge(typed.reads("2000")); });
+    use<TypedAnswer>(child(1))
+        .typedBy("Level115FillBlank", "Level115DeleteAplhabet")
+        .judgedBy("Level115RightAns", "2000");
 }
 
 void GameplaySix::level122() {

@@ -6,11 +6,11 @@
 #include "levels/family/mechanics/scratch_off.h"
 #include "levels/family/mechanics/turn_counter.h"
 #include "levels/family/mechanics/typed_answer.h"
+#include "levels/family/twins/charger_check.h"
 #include "levels/family/twins/jigsaws.h"
 #include "levels/family/twins/paw_scanner.h"
 #include "levels/family/twins/roman_ten.h"
 #include "levels/family/twins/warm_egg.h"
-#include "levels/props/charger_check.h"
 #include "platform/log.h"
 
 namespace quillon {
@@ -118,8 +118,9 @@ void Gameplaythree::level60() {
 }
 
 void Gameplaythree::level61() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level56FillBlank", "Level56DeleteAplhabet");
-    on("Level56RightAns", [&] { judge(word.reads("MAP"), {.sound = sound::kNone}); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level56FillBlank", "Level56DeleteAplhabet")
+        .judgedBy("Level56RightAns", "MAP", {.sound = sound::kNone});
 }
 
 void Gameplaythree::level62() {
@@ -153,9 +154,9 @@ void Gameplaythree::level65() {
 }
 
 void Gameplaythree::level66() {
-    auto& typed = use<TypedAnswer>(child(14));
-    typed.typedBy("Level56FillBlank", "Level56DeleteAplhabet");
-    on("Level56RightAns", [&] { judge(typed.reads("A")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level56FillBlank", "Level56DeleteAplhabet")
+        .judgedBy("Level56RightAns", "A");
 }
 
 }  // namespace quillon

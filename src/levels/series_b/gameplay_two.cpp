@@ -10,8 +10,7 @@
 #include "levels/family/twins/ketchup.h"
 #include "levels/family/twins/low_tide.h"
 #include "levels/family/twins/lying_compass.h"
-#include "levels/family/twins/middle_of_the_sea.h"
-#include "levels/family/twins/parliament.h"
+#include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/rolling_eggs.h"
 #include "levels/family/twins/tough_mosquito.h"
 #include "platform/log.h"
@@ -66,8 +65,9 @@ void Gameplaytwo::level33() {
 }
 
 void Gameplaytwo::level34() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level27FillBlank", "Level27DeleteAplhabet");
-    on("Level27RightAns", [&] { judge(word.reads("LIQUID"), {.show = {15}, .sound = sound::kNone}); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level27FillBlank", "Level27DeleteAplhabet")
+        .judgedBy("Level27RightAns", "LIQUID", {.show = {15}, .sound = sound::kNone});
 }
 
 void Gameplaytwo::level35() {
@@ -83,15 +83,14 @@ void Gameplaytwo::level37() {
 }
 
 void Gameplaytwo::level38() {
-    answerOn("Level32RightAns", {.show = {2}});
-    use<ScratchOff>(ScratchRule{.margin = 300}, [this] {
-        answerAfter(0, "Level32RightAns");
-    }).rubbedBy("lv32Drag");
+    use<ScratchOff>(ScratchRule{.margin = 300}, delayedAnswerOn("Level32RightAns", 0, {.show = {2}}))
+        .rubbedBy("lv32Drag");
 }
 
 void Gameplaytwo::level39() {
-    auto& word = use<TypedAnswer>(child(14)).typedBy("Level27FillBlank", "Level27DeleteAplhabet");
-    on("Level27RightAns", [&] { judge(word.reads("MOTHER")); });
+    use<TypedAnswer>(child(14))
+        .typedBy("Level27FillBlank", "Level27DeleteAplhabet")
+        .judgedBy("Level27RightAns", "MOTHER");
 }
 
 void Gameplaytwo::level40() {
@@ -104,22 +103,21 @@ void Gameplaytwo::level40() {
 }
 
 void Gameplaytwo::level41() {
-    auto& dial = use<Picker>(child(0).child(0), numbers(0, 30));
-    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
-    on("Level31RightAnswer", [&] { judge(dial.shows("27"), {.show = {4}}); });
+    use<Picker>(child(0).child(0), numbers(0, 30))
+        .steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet")
+        .judgedBy("Level31RightAnswer", "27", {.show = {4}});
 }
 
 void Gameplaytwo::level42() {
-    auto& dial = use<Picker>(child(1).child(0), numbers(0, 6));
-    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
-    on("Level36RightAnswer",
-       [&] { judge(dial.shows("0"), {.show = {7}, .then = [] { log::debug("Level42"); }}); });
+    use<Picker>(child(1).child(0), numbers(0, 6))
+        .steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet")
+        .judgedBy("Level36RightAnswer", "0", {.show = {7}, .then = [] { log::debug("Level42"); }});
 }
 
 void Gameplaytwo::level43() {
-    auto& dial = use<Picker>(child(1).child(0), numbers(0, 9));
-    dial.steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet");
-    on("Level40RightAnswer", [&] { judge(dial.shows("5")); });
+    use<Picker>(child(1).child(0), numbers(0, 9))
+        .steppedBy("Level31PlusAlphabet", "Level31MinusAlphbet")
+        .judgedBy("Level40RightAnswer", "5");
 }
 
 void Gameplaytwo::level44() {

@@ -41,9 +41,8 @@ private:
 /// Buttons that answer the level once all are held. The answer waits for the exit test, so that the press
 /// that completes the hold cannot also leave.
 inline Holds& holdAllToAnswer(LevelController& level, const std::string& handlerName, Answer answer = {}) {
-    level.answerOn(handlerName, std::move(answer));
     return level.use<Holds>(Holds::LettingGo::IsWrong,
-                            [&level, handlerName] { level.answerAfter(0, handlerName); });
+                            level.delayedAnswerOn(handlerName, 0, std::move(answer)));
 }
 
 }  // namespace quillon

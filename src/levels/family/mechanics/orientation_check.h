@@ -8,21 +8,23 @@
 
 namespace quillon {
 
-struct Postures {
-    std::vector<Orientation> accepted;
-    bool ignoresModal = false;
-};
+using Postures = std::vector<Orientation>;
 
-/// Reacts once, when the phone is held in one of the accepted ways.
+/// All but the two in which the game is usually played.
+inline Postures unusualPostures() {
+    using enum Orientation;
+    return {Portrait, PortraitUpsideDown, LandscapeRight, FaceDown};
+}
+
+/// Reacts once, when the phone is held in one of those ways and no panel is open.
 class OrientationCheck : public Mechanic {
 public:
     OrientationCheck(LevelController& level, Postures postures, Reaction turned)
         : Mechanic(level), postures_(std::move(postures)), turned_(std::move(turned)) {}
 
     void update() override {
-        if (!turned_ || (level().modalOpen() && !postures_.ignoresModal)) return;
-        if (std::ranges::count(postures_.accepted, level().device().orientation()) > 0)
-            std::exchange(turned_, {})();
+        if (!turned_ || level().modalOpen()) return;
+        if (std::ranges::count(postures_, level().device().orientation()) > 0) std::exchange(turned_, {})();
     }
 
 private:

@@ -15,9 +15,15 @@ PickerValues alphabet() {
 }
 
 Picker& Picker::steppedBy(std::string plus, std::string minus) {
-    level().on(std::move(plus), [this] { next(); });
-    level().on(std::move(minus), [this] { previous(); });
+    level().on(std::move(plus), [this] { step(1); });
+    level().on(std::move(minus), [this] { step(-1); });
     return *this;
+}
+
+void Picker::judgedBy(std::string handlerName, std::string right, Answer answer) {
+    level().on(std::move(handlerName), [this, right = std::move(right), answer = std::move(answer)] {
+        level().judge(shows(right), answer);
+    });
 }
 
 void Picker::step(int by) {

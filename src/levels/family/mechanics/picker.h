@@ -33,8 +33,8 @@ public:
 
     /// Names the handlers of the plus and the minus button.
     Picker& steppedBy(std::string plus, std::string minus);
-    void next() { step(1); }
-    void previous() { step(-1); }
+    /// Names the handler of the button that submits the value, of which only `right` answers the level.
+    void judgedBy(std::string handlerName, std::string right, Answer answer = {});
     bool shows(std::string_view value) const { return display_->text() == value; }
 
 private:

@@ -11,7 +11,7 @@ constexpr float kPulledOutUnits = 50;
 PullLetter::PullLetter(LevelController& level, Node& piece, std::string questionWithGap, Reaction pulledOut)
     : Mechanic(level),
       piece_(piece),
-      wholeQuestion_(level.child(0).text()),
+      wholeQuestion_(level.question().text()),
       questionWithGap_(std::move(questionWithGap)) {
     if (!pulledOut) return;
     const DragRule rule{.distance = kPulledOutUnits, .missed = [this] { setPulled(false); }};
@@ -32,7 +32,7 @@ PullLetter& PullLetter::draggedBy(std::string handlerName) {
 
 void PullLetter::setPulled(bool pulled) {
     piece_->child(0).setActive(pulled);
-    level().child(0).setText(pulled ? questionWithGap_ : wholeQuestion_);
+    level().question().setText(pulled ? questionWithGap_ : wholeQuestion_);
 }
 
 }  // namespace quillon

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Stroke {
     Vec2 from;
     Vec2 to;
     std::vector<Node*> hits;  ///< The level's colliders that it crosses, nearest first.
+
+    bool firstHits(std::string_view name) const { return !hits.empty() && hits.front()->name == name; }
 };
 
 /// Reports each stroke, for the levels where ropes are cut.

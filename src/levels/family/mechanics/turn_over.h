@@ -10,7 +10,7 @@ namespace quillon {
 /// Answers the level a while after the phone is held that way. The cue "turned" fills the wait.
 inline void answerWhenTurned(LevelController& level, Orientation posture, float seconds,
                              const std::string& handlerName) {
-    level.use<OrientationCheck>(Postures{{posture}},
+    level.use<OrientationCheck>(Postures{posture},
                                 answerAfterScene(level, handlerName, {.seconds = seconds, .cue = "turned"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "levels/family/level_controller.h"
 
@@ -25,6 +26,13 @@ public:
             if (!text().empty()) display_->setText(text().substr(0, text().size() - 1));
         });
         return *this;
+    }
+
+    /// Names the handler of the key that submits the text, of which only `right` answers the level.
+    void judgedBy(std::string handlerName, std::string right, Answer answer = {}) {
+        level().on(std::move(handlerName), [this, right = std::move(right), answer = std::move(answer)] {
+            level().judge(reads(right), answer);
+        });
     }
 
     const std::string& text() const { return display_->text(); }

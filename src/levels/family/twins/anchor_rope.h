@@ -17,7 +17,7 @@ inline void anchorRope(LevelController& level, std::string rightHandler, Answer 
         answerAfterScene(level, std::move(rightHandler), {.seconds = kSinkingSeconds}, std::move(answer));
     level.use<Strokes>(
         [&level, sinking, cutRope = level.fields().pictures("Rops").at(0)](const Stroke& stroke) {
-            if (stroke.hits.empty() || stroke.hits.front()->name != "Rope") return;
+            if (!stroke.firstHits("Rope")) return;
             level.child(4).setPicture(cutRope);
             sinking();
             level.every(0, kStepSeconds, [&level] {

@@ -16,7 +16,7 @@ inline void smallAntsFirst(LevelController& level, std::string tapHandler, React
         if (ant.name != (tapped < kSmallAnts ? "SmallAnt" : "BigAnt")) return level.LevelWrongAns();
         ant.hide();
         ++tapped;
-        if (tapped == kSmallAnts) level.child(0).setText("Tap all the big ants.");
+        if (tapped == kSmallAnts) level.question().setText("Tap all the big ants.");
         if (tapped == kAllAnts) done();
     });
 }

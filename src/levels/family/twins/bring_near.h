@@ -12,12 +12,13 @@ inline void bringNear(LevelController& level, const std::string& prefix, const s
                       float answerSeconds) {
     Node& piece = level.object(prefix + "DragStartObj");
     Node& target = level.object(prefix + "DragEndObj");
-    level.answerOn(answerHandler, {.then = [&piece, &target] { piece.setPosition(target.position()); }});
+    const Reaction answer = level.delayedAnswerOn(
+        answerHandler, answerSeconds, {.then = [&piece, &target] { piece.setPosition(target.position()); }});
 
-    const auto arrived = [&level, answerHandler, answerSeconds] {
+    const auto arrived = [&level, answer] {
         level.hide({1, 2, 3});
         level.show({4});
-        level.answerAfter(answerSeconds, answerHandler);
+        answer();
     };
     level.use<DragAndSnap>(piece, target, DragRule{.distance = 500}, arrived).draggedBy(prefix + "OnDrag");
     level.atSetUp([&level] { level.hud().intro().hide(); });

@@ -44,7 +44,7 @@ void CandyLetters::letGo() {
 }
 
 void CandyLetters::ask(const std::string& word) const {
-    level().child(0).setText("The word " + word + " can be spelled using 2 letters.How?");
+    level().question().setText("The word " + word + " can be spelled using 2 letters.How?");
 }
 
 }  // namespace quillon

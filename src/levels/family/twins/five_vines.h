@@ -13,8 +13,8 @@ namespace quillon {
 inline void cutFiveVines(LevelController& level, const std::string& answerHandler) {
     constexpr std::size_t kVines = 5;
     constexpr float kFallSeconds = 1;
-    level.answerOn(answerHandler);
-    level.use<Strokes>([&level, answerHandler, cut = level.fields().pictures("Rops")](const Stroke& stroke) {
+    const Reaction answer = level.delayedAnswerOn(answerHandler, kFallSeconds);
+    level.use<Strokes>([&level, answer, cut = level.fields().pictures("Rops")](const Stroke& stroke) {
         if (stroke.hits.empty()) return;
         // A stroke reaches only as far as it has come to the right, so a slanted one falls a little short.
         const Vec2 way = stroke.to - stroke.from;
@@ -27,7 +27,7 @@ inline void cutFiveVines(LevelController& level, const std::string& answerHandle
             level.child(index).get<Animation>().setEnabled(true);
         }
         level.cue("cut");
-        level.answerAfter(kFallSeconds, answerHandler);
+        answer();
     });
 }
 

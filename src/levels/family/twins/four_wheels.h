@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "levels/family/mechanics/drag.h"
 
@@ -11,7 +12,7 @@ inline void fourWheels(LevelController& level, const std::string& dragPrefix, co
     constexpr int kWheels = 4;
     constexpr int kLoosensTheOthers = 3;
     constexpr float kAnswerSeconds = 0.1F;
-    level.answerOn(answerName, {.show = {5}});
+    const Reaction answer = level.delayedAnswerOn(answerName, kAnswerSeconds, {.show = {5}});
     auto& wheels = level.keep(std::vector<Node*>{});
     int& fitted = level.keep(0);
 
@@ -21,14 +22,13 @@ inline void fourWheels(LevelController& level, const std::string& dragPrefix, co
         level.on(dragPrefix + digit, [&level, &wheel] { moveToPointer(level, wheel); });
 
         const DragRule rule{.distance = 40, .snaps = true, .returns = false};
-        level.use<DragAndSnap>(wheel, level.object("DragCircle" + digit + "End"), rule,
-                               [&, number, answerName] {
-                                   if (number == kLoosensTheOthers) {
-                                       for (Node* other : wheels) other->touchable = true;
-                                   }
-                                   wheel.touchable = false;
-                                   if (++fitted == kWheels) level.answerAfter(kAnswerSeconds, answerName);
-                               });
+        level.use<DragAndSnap>(wheel, level.object("DragCircle" + digit + "End"), rule, [&, number, answer] {
+            if (number == kLoosensTheOthers) {
+                for (Node* other : wheels) other->touchable = true;
+            }
+            wheel.touchable = false;
+            if (++fitted == kWheels) answer();
+        });
     }
 }
 

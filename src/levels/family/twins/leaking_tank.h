@@ -10,10 +10,10 @@ namespace quillon {
 inline Holds& leakingTank(LevelController& level, const std::string& answerHandler) {
     static constexpr float kAnswerDelaySeconds = 0.2F;
 
-    level.answerOn(answerHandler);
-    return level.use<Holds>(Holds::LettingGo::IsWrong, [&level, answerHandler] {
+    const Reaction answer = level.delayedAnswerOn(answerHandler, kAnswerDelaySeconds);
+    return level.use<Holds>(Holds::LettingGo::IsWrong, [&level, answer] {
         level.show({1, 2});
-        level.answerAfter(kAnswerDelaySeconds, answerHandler);
+        answer();
     });
 }
 

@@ -13,12 +13,12 @@ inline void useCloudsToPart(LevelController& level, Node& one, Node& two, const 
     constexpr float kClearingSeconds = 1;
     constexpr int kRainChild = 3;
 
-    level.answerOn(answerHandler);
-    const auto bothHeld = [&level, &one, &two, answerHandler] {
+    const Reaction answer = level.delayedAnswerOn(answerHandler, kClearingSeconds);
+    const auto bothHeld = [&level, &one, &two, answer] {
         if (distance(one, two) <= kApartUnits) return;
         level.hide({kRainChild});
         level.cue("parted");
-        level.answerAfter(kClearingSeconds, answerHandler);
+        answer();
     };
     level.use<Holds>(Holds::LettingGo::IsFree, bothHeld)
         .button("OnCloudOneDown", "OnCloudOneUp")

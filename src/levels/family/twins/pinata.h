@@ -11,14 +11,15 @@ inline void pinata(LevelController& level, const std::string& answerHandler) {
     static constexpr int kStrands = 3;
     static constexpr float kAnswerDelaySeconds = 0.5F;
 
-    level.answerOn(answerHandler, {.hide = {1, 3, 4}, .sound = sound::kNone});
+    const Reaction answer =
+        level.delayedAnswerOn(answerHandler, kAnswerDelaySeconds, {.hide = {1, 3, 4}, .sound = sound::kNone});
     auto& cuts = level.keep(0);
     level.use<Strokes>(
-        [&level, &cuts, answerHandler, ropes = level.fields().pictures("Rops")](const Stroke& stroke) {
-            if (stroke.hits.empty() || stroke.hits.front()->name != "Roap") return;
+        [&level, &cuts, answer, ropes = level.fields().pictures("Rops")](const Stroke& stroke) {
+            if (!stroke.firstHits("Roap")) return;
             level.child(1).setPicture(ropes.at(++cuts));
             level.cue(cuts < kStrands ? "cut" : "severed");
-            if (cuts == kStrands) level.answerAfter(kAnswerDelaySeconds, answerHandler);
+            if (cuts == kStrands) answer();
         });
 }
 

@@ -9,18 +9,15 @@ namespace quillon {
 
 /// Any posture but the two in which the game is played tips the eggs off their shelf.
 inline void rollingEggs(LevelController& level, const std::string& answerHandler, Answer answer) {
-    using enum Orientation;
-
     answer.sound = sound::kBreakingTheEggs;
     auto& turned = level.keep(false);
     level.on(answerHandler, [&level, &turned, answer = std::move(answer)] {
         if (turned) level.rightAnswer(answer);
     });
-    level.use<OrientationCheck>(Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
-                                [&level, &turned, answerHandler] {
-                                    turned = true;
-                                    level.call(answerHandler);
-                                });
+    level.use<OrientationCheck>(unusualPostures(), [&level, &turned, answerHandler] {
+        turned = true;
+        level.call(answerHandler);
+    });
 }
 
 }  // namespace quillon

@@ -10,11 +10,11 @@ namespace quillon {
 /// The right number carves the X at once, and the handler `delayed` answers when that is done.
 inline Reaction carveTen(LevelController& level, const Picker& dial, std::string delayed) {
     constexpr float kCarvingSeconds = 0.5F;
-    level.answerOn(delayed, {.show = {1}});
-    return [&level, &dial, delayed = std::move(delayed)] {
+    const Reaction answer = level.delayedAnswerOn(std::move(delayed), kCarvingSeconds, {.show = {1}});
+    return [&level, &dial, answer] {
         if (!dial.shows("2")) return level.LevelWrongAns();
         level.show({2});
-        level.answerAfter(kCarvingSeconds, delayed);
+        answer();
     };
 }
 

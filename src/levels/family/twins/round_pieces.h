@@ -9,6 +9,8 @@ namespace quillon {
 /// A red and a yellow piece, either of which answers on its target. The last two children show the result;
 /// all the others but the first go. The level's fields and its drag handler begin with `prefix`.
 inline void dragRedOrYellow(LevelController& level, const std::string& prefix, std::string answerHandler) {
+    static constexpr int kYellowResultChild = 10;
+    static constexpr int kRedResultChild = 11;
     const auto clearStage = [&level] {
         for (int index = 1; index < level.node().childCount() - 2; ++index) level.child(index).hide();
     };
@@ -29,7 +31,7 @@ inline void dragRedOrYellow(LevelController& level, const std::string& prefix, s
              [&red = piece("Red"), &yellow = piece("Yellow"), &resultChild](Node& dragged) {
                  const bool isRed = dragged.name == "Red Round";
                  if (!isRed && dragged.name != "Yellow Round") return;
-                 resultChild = isRed ? 11 : 10;
+                 resultChild = isRed ? kRedResultChild : kYellowResultChild;
                  (isRed ? red : yellow).drag();
              });
 }

@@ -11,13 +11,13 @@ namespace quillon {
 inline Reaction seaBedPhoto(LevelController& level, const std::string& answerName) {
     constexpr float kBottomShare = 0.01F;
     constexpr float kFlashSeconds = 1;
-    level.answerOn(answerName, {.hide = {2}});
-    return [&level, answerName] {
+    const Reaction answer = level.delayedAnswerOn(answerName, kFlashSeconds, {.hide = {2}});
+    return [&level, answer] {
         if (level.solved()) return;
         if (level.child(1).child(0).get<ScrollView>().position().y > kBottomShare)
             return level.LevelWrongAns();
         level.show({2});
-        level.answerAfter(kFlashSeconds, answerName);
+        answer();
     };
 }
 

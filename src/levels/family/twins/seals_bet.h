@@ -9,10 +9,8 @@ namespace quillon {
 
 /// The ball falls in every posture but the two in which the game is usually played.
 inline void sealsBet(LevelController& level, std::string rightHandler) {
-    using enum Orientation;
-    level.use<OrientationCheck>(
-        Postures{{Portrait, PortraitUpsideDown, LandscapeRight, FaceDown}},
-        answerAfterScene(level, std::move(rightHandler), {.seconds = 1, .cue = "BallFallRight"}));
+    level.use<OrientationCheck>(unusualPostures(), answerAfterScene(level, std::move(rightHandler),
+                                                                    {.seconds = 1, .cue = "BallFallRight"}));
 }
 
 }  // namespace quillon

@@ -13,14 +13,14 @@ inline void useDustbinToShake(LevelController& level, ShakeRule rule, const std:
     constexpr int kDustbinChild = 1;
     constexpr float kFlightSeconds = 0.5F;
 
-    level.answerOn(answerHandler);
-    level.use<ShakeDetector>(rule, [&level, answerHandler, opened = level.picture("dustbinImage")] {
+    const Reaction answer = level.delayedAnswerOn(answerHandler, kFlightSeconds);
+    level.use<ShakeDetector>(rule, [&level, answer, opened = level.picture("dustbinImage")] {
         level.child(kDustbinChild).setPicture(opened);
         for (int index = kDustbinChild + 1; index < level.node().childCount(); ++index) {
             level.child(index).show();
             level.child(index).get<Animation>().setEnabled(true);
         }
-        level.answerAfter(kFlightSeconds, answerHandler);
+        answer();
     });
 }
 

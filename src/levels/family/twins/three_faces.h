@@ -14,8 +14,8 @@ inline void teaseToTears(LevelController& level, const std::string& prefix) {
     Node& angry = level.object(prefix + "AngryBabyImage");
     Node& crying = level.object(prefix + "CryBabyImage");
 
-    level.answerOn(prefix + "RightAns");
-    level.on(prefix + "BabyImageChange", [&level, &calm, &angry, &crying, prefix] {
+    const Reaction answer = level.delayedAnswerOn(prefix + "RightAns", kCryingSeconds);
+    level.on(prefix + "BabyImageChange", [&level, &calm, &angry, &crying, answer] {
         if (calm.active()) {
             calm.hide();
             angry.show();
@@ -24,7 +24,7 @@ inline void teaseToTears(LevelController& level, const std::string& prefix) {
         angry.hide();
         crying.show();
         level.hide({5});
-        level.answerAfter(kCryingSeconds, prefix + "RightAns");
+        answer();
     });
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 
-#include "levels/family/mechanics/drag.h"
+#include "levels/family/mechanics/dropped_pieces.h"
 
 namespace quillon {
 
@@ -16,28 +15,23 @@ struct SoupRule {
 };
 
 /// Two vegetables have to go into the pot. The tomato, being a fruit, is thrown back.
-class VegetableSoup : public Mechanic {
+class VegetableSoup : public DroppedPieces {
 public:
     VegetableSoup(LevelController& level, SoupRule rule, Reaction ready)
-        : Mechanic(level),
+        : DroppedPieces(level),
           rule_(std::move(rule)),
           ready_(std::move(ready)),
           tomatoStart_(rule_.tomato.position()) {}
 
-    /// Names the handler of the ingredients' drag events.
-    void draggedBy(std::string handlerName) {
-        level().on(std::move(handlerName), [this](Node& piece) {
-            dragged_ = piece;
-            moveToPointer(level(), piece);
-        });
+    void update() override {
+        if (level().touches().pressed() && !dragging()) tomatoStart_ = rule_.tomato.position();
+        DroppedPieces::update();
     }
 
-    void update() override {
-        constexpr int kVegetables = 2;
-        if (level().touches().pressed() && !dragged_) tomatoStart_ = rule_.tomato.position();
-        if (!level().touches().released() || !dragged_) return;
+private:
+    static constexpr int kVegetables = 2;
 
-        Node& piece = *std::exchange(dragged_, {});
+    void dropped(Node& piece) override {
         if (distance(piece, rule_.pot) >= rule_.distance) return;
         if (piece.name == "Tameto") {
             piece.setPosition(tomatoStart_);
@@ -48,11 +42,9 @@ public:
         if (++inPot_ == kVegetables) ready_();
     }
 
-private:
     SoupRule rule_;
     Reaction ready_;
     Vec2 tomatoStart_;
-    Ref<Node> dragged_;
     int inPot_ = 0;
 };
 

@@ -25,7 +25,7 @@ inline void colourWishes(LevelController& level, std::string tapHandler, Reactio
         colour.hide();
         level.cue(colour.name);
         const std::string_view next = kWishes[granted++].next;
-        if (!next.empty()) level.child(0).setText(std::string(next));
+        if (!next.empty()) level.question().setText(std::string(next));
     });
     level.eachFrame([&granted, done = std::move(done)] {
         if (granted == kWishes.size()) done();

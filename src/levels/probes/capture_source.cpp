@@ -1,4 +1,4 @@
-#include "levels/props/capture_source.h"
+#include "levels/probes/capture_source.h"
 
 #include <algorithm>
 #include <utility>

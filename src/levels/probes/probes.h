@@ -6,7 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "levels/family/mechanics/turn_counter.h"
-#include "levels/props/capture_source.h"
+#include "levels/probes/capture_source.h"
 #include "platform/java.h"
 
 namespace quillon {

@@ -1,9 +1,9 @@
-#include "levels/props/charger_check.h"
+#include "levels/family/twins/charger_check.h"
 
 #include <utility>
 
 #include "engine/widgets/animation.h"
-#include "levels/props/battery_level_plugin.h"
+#include "levels/family/mechanics/battery_level_plugin.h"
 #include "platform/log.h"
 
 namespace quillon {

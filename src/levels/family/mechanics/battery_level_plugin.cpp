@@ -1,4 +1,4 @@
-#include "levels/props/battery_level_plugin.h"
+#include "levels/family/mechanics/battery_level_plugin.h"
 
 namespace quillon {
 

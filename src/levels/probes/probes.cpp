@@ -1,4 +1,4 @@
-#include "levels/props/probes.h"
+#include "levels/probes/probes.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "engine/engine.h"
-#include "levels/props/battery_level_plugin.h"
+#include "levels/family/mechanics/battery_level_plugin.h"
 #include "platform/device.h"
 #include "platform/log.h"
 
