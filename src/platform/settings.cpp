@@ -28,12 +28,9 @@ Values parse(std::string_view text, const std::string& origin) {
     }
     if (!document.is_object()) throw std::runtime_error(origin + ": the settings must be a JSON object");
 
-    const auto notText = [&origin](const std::string& key) {
-        return std::runtime_error(origin + ": \"" + key + "\" must be a text");
-    };
     Values values;
     for (const auto& [key, value] : document.items()) {
-        if (!value.is_string()) throw notText(key);
+        if (!value.is_string()) throw std::runtime_error(origin + ": \"" + key + "\" must be a text");
         values.emplace(key, value.get<std::string>());
     }
     return values;

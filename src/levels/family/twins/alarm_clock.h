@@ -8,7 +8,7 @@
 namespace quillon {
 
 /// Four quick taps smash the alarm clock. Child 2 shows the damage so far.
-inline TimedTaps& smashAlarmClock(LevelController& level, Answer answer = {}) {
+inline TimedTaps& smashAlarmClock(LevelController& level, const Answer& answer = {}) {
     constexpr int kTaps = 4;
     std::vector<std::string> damage{""};
     for (int tap = 1; tap <= kTaps; ++tap) damage.push_back(level.picture("alarmRef" + std::to_string(tap)));
