@@ -12,8 +12,8 @@ namespace quillon::test {
 namespace {
 
 /// From the top down.
-constexpr std::array<std::string_view, 10> kLayers{
-    "main.cpp",       "app/",      "levels/series_a/", "levels/series_b/", "levels/props/",
+constexpr std::array<std::string_view, 11> kLayers{
+    "main.cpp",       "app/",      "levels/series_a/", "levels/series_b/", "levels/probes/", "levels/props/",
     "levels/family/", "services/", "shell/",           "engine/",          "platform/"};
 constexpr std::array<std::string_view, 4> kPlatformOnly{"SDL", "sqlite3", "curl/", "httplib"};
 

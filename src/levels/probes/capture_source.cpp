@@ -35,7 +35,7 @@ std::vector<float> CaptureSource::spectrum(int bins, int channel, SpectrumWindow
     if (playing() && channel == 0 && secondsPlayed() >= 0) {
         samples = clip_->samples();
         const auto played = static_cast<long>(secondsPlayed() * clip_->format().sampleRate);
-        std::ranges::rotate(samples, samples.begin() + played % std::ssize(samples));
+        std::rotate(samples.begin(), samples.begin() + played % std::ssize(samples), samples.end());
     }
     return quillon::spectrum(samples, bins, window);
 }

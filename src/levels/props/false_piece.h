@@ -17,7 +17,6 @@ public:
     bool listensTo(Event event) const override { return event == Event::Drag || event == Event::Drop; }
     void onPointer(const PointerEvent& event) override {
         constexpr float kTriedWithinUnits = 110;
-
         if (event.kind == Event::Drag) return moveToPointer(level(), node());
         if (distance(node(), *target_) < kTriedWithinUnits) level().LevelWrongAns();
         node().setPosition(home_);
