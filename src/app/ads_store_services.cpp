@@ -9,6 +9,7 @@ namespace quillon {
 void AdsStoreServices::addComponents(Catalog& catalog) {
     catalog.add<RewardedAdsScript>("RewardedAdsScript", firstNetwork_, settings_);
     catalog.add<BannerAdsHandle>("BannerAdsHandle", banner_);
+    catalog.add<ShowbannerAds>("ShowbannerAds");
     catalog.add<AdNetworkStartScript>("AdNetworkStartScript", secondNetwork_, settings_);
     catalog.add<ShowInterstitialScript>("ShowInterstitialScript", secondNetwork_);
     catalog.add<ShowRewardedVideoScript>("ShowRewardedVideoScript", secondNetwork_);

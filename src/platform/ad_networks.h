@@ -29,8 +29,9 @@ struct LoadReports {
 
 /// Either `failed` comes, or `closed` after the others.
 struct ShowReports {
-    std::function<void()> opened = [] {};
-    std::function<void(int amount, const std::string& type)> rewarded = [](int, const std::string&) {};
+    std::function<void()> opened;
+    std::function<void()> clicked;  ///< The player leaves the game for the advertiser.
+    std::function<void(int amount, const std::string& type)> rewarded;
     std::function<void()> closed;
     std::function<void(const std::string& message)> failed;
 };
@@ -50,7 +51,8 @@ class BannerView {
 public:
     virtual ~BannerView() = default;
 
-    virtual void load(LoadReports reports) = 0;
+    /// `tapped` hears of whatever a tap on the banner opens.
+    virtual void load(LoadReports reports, ShowReports tapped) = 0;
     virtual void show() = 0;
     virtual void hide() = 0;
 };
@@ -60,7 +62,11 @@ class FirstAdNetwork {
 public:
     virtual ~FirstAdNetwork() = default;
 
+    /// For the platforms on which a full-screen advert does not pause the game by itself.
+    virtual void setPausesGameUnderAdverts(bool pauses) = 0;
     virtual void initialise(const std::string& applicationId) = 0;
+    virtual std::unique_ptr<FullScreenAdvert> createInterstitial(const std::string& unitId,
+                                                                 const AdRequest& request) = 0;
     virtual std::unique_ptr<FullScreenAdvert> createRewardedVideo(const std::string& unitId,
                                                                   const AdRequest& request) = 0;
     virtual std::unique_ptr<BannerView> createBanner(const std::string& unitId, Vec2 size,
@@ -78,6 +84,9 @@ public:
     virtual void setApplicationPaused(bool paused) = 0;
     virtual FullScreenAdvert& interstitial() = 0;
     virtual FullScreenAdvert& rewardedVideo() = 0;
+    /// Further adverts, one of each for an instance, that load only when asked to.
+    virtual FullScreenAdvert& demandOnlyInterstitial(const std::string& instanceId) = 0;
+    virtual FullScreenAdvert& demandOnlyVideo(const std::string& instanceId) = 0;
 };
 
 }  // namespace quillon

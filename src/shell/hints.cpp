@@ -31,6 +31,10 @@ std::vector<std::string> boughtFlags(const Store& store, int level) {
     return flags;
 }
 
+int boughtMark(const Store& store, int level) {
+    return parseNumber<int>(boughtFlags(store, level).at(level - 1)).value_or(0);
+}
+
 }  // namespace
 
 void addHints(Store& store, int count) {
@@ -59,8 +63,12 @@ int answerPrice(const Store& store, int level) {
     return prices.at(std::min(level, static_cast<int>(prices.size())) - 1);
 }
 
+bool answerForSale(const Store& store, int level) {
+    return boughtMark(store, level) == 0;
+}
+
 bool answerBought(const Store& store, int level) {
-    return parseNumber<int>(boughtFlags(store, level).at(level - 1)) == 1;
+    return boughtMark(store, level) == 1;
 }
 
 void markAnswerBought(Store& store, int level) {

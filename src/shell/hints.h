@@ -14,6 +14,8 @@ std::string hintsReceivedText(std::string_view count);
 
 /// A level beyond the price list costs its last price. A damaged list gives way to the first-run one.
 int answerPrice(const Store& store, int level);
+/// Neither holds for a level whose mark is a number other than 0 and 1.
+bool answerForSale(const Store& store, int level);
 bool answerBought(const Store& store, int level);
 void markAnswerBought(Store& store, int level);
 

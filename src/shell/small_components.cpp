@@ -1,5 +1,7 @@
 #include "shell/small_components.h"
 
+#include <stdexcept>
+
 #include "engine/engine.h"
 #include "platform/log.h"
 #include "shell/adverts.h"
@@ -49,7 +51,13 @@ void RateUsHandle::wire() {
 void Controller::wire() {
     int index = 0;
     for (const char* name : {"MainSceneLoad", "NotificationLoad", "FirebaseAnalyticsLoad", "GameLoad"}) {
-        on(name, [this, scene = index++] { engine().loadScene(scene); });
+        on(name, [this, scene = index++] {
+            try {
+                engine().loadScene(scene);
+            } catch (const std::runtime_error& absent) {
+                log::error(absent.what());
+            }
+        });
     }
 }
 

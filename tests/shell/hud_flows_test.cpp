@@ -28,7 +28,7 @@ TEST(Panels, HoldTheCountdownAndTheSensorsUntilTheyAreLeft) {
         {"tap hint\ntap show-answer", "tap price-no"},
         {"tap hint\ntap show-answer\ntap price-yes", "tap 640,360"},
         {"set CurrentCheat int 0\ntap hint\ntap show-answer\ntap price-yes", "tap store-back"},
-        {"set CurrentCheat int 0\ntap hint\ntap show-answer\ntap price-yes\ntap offer-140\ntap "
+        {"set CurrentCheat int 0\ntap hint\ntap show-answer\ntap price-yes\ntap offer-600\ntap "
          "purchase-confirm",
          "tap price-no"},
         {"tap skip", "tap skip-cancel"},
@@ -45,6 +45,18 @@ TEST(Panels, HoldTheCountdownAndTheSensorsUntilTheyAreLeft) {
         EXPECT_FALSE(game.hud().isCheatActive);
         game.play("tap snail\nexpect UnLockLevelNo 3\nexpect LifeValue 5");
     }
+}
+
+TEST(Panels, APurchaseThatAsksForTheCountdownGetsItUntilTheAnswerShows) {
+    TestGame game;
+    game.play("level 2\nset CurrentCheat int 0\ntap hint\ntap show-answer\ntap price-yes\ntap offer-140");
+    game.play("tap purchase-confirm\nexpect IsSomethigDone 0\nexpect-hidden store-offer");
+    EXPECT_NEAR(secondsLost(game, "wait 4"), 4, 0.05);
+    game.play("tap price-yes\nexpect CurrentCheat 137");
+    EXPECT_EQ(secondsLost(game, "wait 4"), 0);
+    game.play("tap 640,360");
+    EXPECT_NEAR(secondsLost(game, "wait 4"), 4, 0.05);
+    EXPECT_FALSE(game.hud().isCheatActive);
 }
 
 TEST(Panels, LeaveTheFirstLevelsCountdownStanding) {
@@ -97,6 +109,14 @@ TEST(Hint, IsPaidOnceAndThenShowsForNothing) {
     EXPECT_EQ(bought[1], "1");
 }
 
+TEST(Hint, HasAFontOfItsOwnAtOneLevel) {
+    TestGame game;
+    for (const auto& [level, changed] : {std::pair{"47", true}, {"48", false}}) {
+        game.play("level " + std::string(level) + "\ntap hint\ntap show-answer\ntap price-yes");
+        EXPECT_EQ(game.find("explanation").look.text->weight != kRegularWeight, changed) << level;
+    }
+}
+
 TEST(Hint, DamagedOrShortListsStillGiveAPriceAndAPlace) {
     Store store(std::make_unique<MemorySave>());
     std::string ones = "1";
@@ -114,6 +134,9 @@ TEST(Hint, DamagedOrShortListsStillGiveAPriceAndAPlace) {
     markAnswerBought(store, 40);
     EXPECT_TRUE(answerBought(store, 1) && answerBought(store, 40));
     EXPECT_FALSE(answerBought(store, 2) || answerBought(store, 189));
+    EXPECT_TRUE(answerForSale(store, 2));
+    store.setString(key::kBoughtAnswers, "2");
+    EXPECT_FALSE(answerBought(store, 1) || answerForSale(store, 1));
 }
 
 TEST(LevelFailed, BothWaysOnGiveFiveLivesAndFreshTimeOnlyAfterATimeOver) {

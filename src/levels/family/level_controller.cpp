@@ -147,7 +147,7 @@ int LevelController::livesBeforeMistake() const {
 }
 
 void LevelController::LevelWrongAns() {
-    if (solved_ || hud().failed()) return;
+    if (solved_ || hud().Levelfailed->active()) return;
     play(sound::kLooseLife);
     hud().CounterTime -= kWrongAnswerPenaltySeconds;
     const int lives = std::max(livesBeforeMistake(), std::numeric_limits<int>::min() + 1) - 1;

@@ -40,7 +40,7 @@ std::string wholeDegrees(float degrees) {
 }  // namespace
 
 void Probe::wire() {
-    if (fields().has("readout")) readout_ = fields().object("readout");
+    if (fields().has(readoutField())) readout_ = fields().object(readoutField());
 }
 
 void Probe::show(std::string reading) {

@@ -17,7 +17,8 @@ public:
     void wire() override;
 
 protected:
-    /// Puts the reading on the text `readout`, if the template gives one.
+    /// The field in which a template may give a text for the readings.
+    virtual std::string_view readoutField() const { return "readout"; }
     void show(std::string reading);
 
 private:
@@ -87,6 +88,8 @@ public:
     void update() override;
 
 private:
+    std::string_view readoutField() const override { return "batteryStateText"; }
+
     Java& java_;
 };
 

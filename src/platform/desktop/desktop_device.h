@@ -23,6 +23,7 @@ public:
     void letGo() override {
         hand_.liftPinned();
         motion_.unpose();
+        badge_.makeWay();
     }
     Vec3 acceleration() const override { return motion_.acceleration(); }
     Orientation orientation() const override { return motion_.orientation(); }

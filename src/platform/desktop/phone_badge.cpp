@@ -16,6 +16,7 @@ constexpr float kFadeSteps = 12;
 constexpr float kEasePerStep = 0.3F;
 constexpr float kFullTiltDegrees = 22;
 constexpr float kLyingForeshortening = 0.55F;
+constexpr float kLiftUnits = 156;
 constexpr Vec2 kCardSize{196, 176};
 constexpr Vec2 kCardCentre{kStageSize.x - 16 - kCardSize.x / 2, 16 + kCardSize.y / 2};
 constexpr Vec2 kPhoneCentre{kCardCentre.x, kCardCentre.y + 18};
@@ -56,6 +57,8 @@ void PhoneBadge::step(const Motion& motion) {
     } else if (stepsLeft_ > 0) {
         --stepsLeft_;
     }
+    if (stepsLeft_ == 0) makingWay_ = false;
+    lift_ = std::lerp(lift_, makingWay_ ? kLiftUnits : 0, kEasePerStep);
 
     const Pose pose = poseOf(motion.orientation());
     const float turn = shown_ == Activity::Turning ? motion.heading() : 0;
@@ -74,6 +77,7 @@ void PhoneBadge::paint(DrawList& list) const {
                    label({caption_, 22, kRegularWeight, kWhite}, kCardCentre - Vec2{0, 62}, kCardSize.x)};
     paintPhone(badge);
     for (DrawItem& part : badge) {
+        part.centre.y += lift_;
         part.opacity = std::min(1.0F, static_cast<float>(stepsLeft_) / kFadeSteps);
         list.push_back(std::move(part));
     }

@@ -11,6 +11,8 @@ namespace quillon {
 class PhoneBadge {
 public:
     void step(const Motion& motion);
+    /// Lifts it clear of a card along the bottom of the stage, until it has faded.
+    void makeWay() { makingWay_ = true; }
     void paint(DrawList& list) const;
 
 private:
@@ -20,6 +22,8 @@ private:
     Motion::Activity shown_ = Motion::Activity::Still;
     std::string caption_;
     bool faceDown_ = false;
+    bool makingWay_ = false;
+    float lift_ = 0;
     float degrees_ = 0;
     float foreshortening_ = 1;
     float swing_ = 0;

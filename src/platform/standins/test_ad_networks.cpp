@@ -19,45 +19,11 @@ bool answerLoad(const TestAdvertSupply& supply, LoadReports reports) {
     return supply.available;
 }
 
-class TestAdvert final : public FullScreenAdvert {
-public:
-    enum class Kind { Interstitial, Video, SelfLoadingVideo };
-
-    TestAdvert(TestAdvertSupply& supply, Kind kind) : supply_(supply), kind_(kind) {}
-
-    void load(LoadReports reports) override { loaded_ = answerLoad(supply_, std::move(reports)); }
-    bool isLoaded() const override {
-        return supply_.available && (loaded_ || kind_ == Kind::SelfLoadingVideo);
-    }
-
-    void show(ShowReports reports) override {
-        if (!isLoaded()) return supply_.reports.post([reports] { reports.failed(kNoAdvert); });
-        loaded_ = false;
-        supply_.reports.post(reports.opened);
-
-        const bool video = kind_ != Kind::Interstitial;
-        supply_.cards.show({.title = "Test advert",
-                            .message = video ? "A video would play here. Close it whenever you like."
-                                             : "An advert would show here. Close it whenever you like.",
-                            .picture = video ? "clapper-board" : "television",
-                            .buttons = {{"advert-close", "Close"}},
-                            .chosen = [video, reports](int) {
-                                if (video) reports.rewarded(1, "test reward");
-                                reports.closed();
-                            }});
-    }
-
-private:
-    TestAdvertSupply& supply_;
-    Kind kind_;
-    bool loaded_ = false;
-};
-
 class TestBanner final : public BannerView {
 public:
     explicit TestBanner(TestAdvertSupply& supply) : supply_(supply) {}
 
-    void load(LoadReports reports) override {
+    void load(LoadReports reports, ShowReports /*tapped*/) override {
         supply_.journal.record({"banner", "requested"});
         loaded_ = answerLoad(supply_, std::move(reports));
         show();
@@ -79,6 +45,36 @@ private:
 
 }  // namespace
 
+void TestAdvert::load(LoadReports reports) {
+    loaded_ = answerLoad(supply_, std::move(reports));
+}
+
+bool TestAdvert::isLoaded() const {
+    return supply_.available && (loaded_ || kind_ == Kind::SelfLoadingVideo);
+}
+
+void TestAdvert::show(ShowReports reports) {
+    if (!isLoaded()) return supply_.reports.post([reports] { reports.failed(kNoAdvert); });
+    loaded_ = false;
+    supply_.reports.post(reports.opened);
+
+    const bool video = kind_ != Kind::Interstitial;
+    supply_.cards.show({.title = "Test advert",
+                        .message = video ? "A video would play here. Close it whenever you like."
+                                         : "An advert would show here. Close it whenever you like.",
+                        .picture = video ? "clapper-board" : "television",
+                        .buttons = {{"advert-close", "Close"}},
+                        .chosen = [video, reports](int) {
+                            if (video) reports.rewarded(1, "test reward");
+                            reports.closed();
+                        }});
+}
+
+std::unique_ptr<FullScreenAdvert> TestFirstAdNetwork::createInterstitial(const std::string& /*unitId*/,
+                                                                         const AdRequest& /*request*/) {
+    return std::make_unique<TestAdvert>(supply_, TestAdvert::Kind::Interstitial);
+}
+
 std::unique_ptr<FullScreenAdvert> TestFirstAdNetwork::createRewardedVideo(const std::string& /*unitId*/,
                                                                           const AdRequest& /*request*/) {
     return std::make_unique<TestAdvert>(supply_, TestAdvert::Kind::Video);
@@ -89,9 +85,14 @@ std::unique_ptr<BannerView> TestFirstAdNetwork::createBanner(const std::string& 
     return std::make_unique<TestBanner>(supply_);
 }
 
-TestSecondAdNetwork::TestSecondAdNetwork(TestAdvertSupply& supply)
-    : interstitial_(std::make_unique<TestAdvert>(supply, TestAdvert::Kind::Interstitial)),
-      rewardedVideo_(std::make_unique<TestAdvert>(supply, TestAdvert::Kind::SelfLoadingVideo)) {}
+FullScreenAdvert& TestSecondAdNetwork::demandOnlyInterstitial(const std::string& instanceId) {
+    return demandOnlyInterstitials_.try_emplace(instanceId, supply_, TestAdvert::Kind::Interstitial)
+        .first->second;
+}
+
+FullScreenAdvert& TestSecondAdNetwork::demandOnlyVideo(const std::string& instanceId) {
+    return demandOnlyVideos_.try_emplace(instanceId, supply_, TestAdvert::Kind::Video).first->second;
+}
 
 void TestSecondAdNetwork::validateIntegration() {
     log::debug("The second advertising network is a stand-in.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "platform/ad_networks.h"
@@ -18,11 +19,31 @@ struct TestAdvertSupply {
     bool available = true;
 };
 
+/// A card that can be closed at once.
+class TestAdvert final : public FullScreenAdvert {
+public:
+    enum class Kind { Interstitial, Video, SelfLoadingVideo };
+
+    TestAdvert(TestAdvertSupply& supply, Kind kind) : supply_(supply), kind_(kind) {}
+
+    void load(LoadReports reports) override;
+    bool isLoaded() const override;
+    void show(ShowReports reports) override;
+
+private:
+    TestAdvertSupply& supply_;
+    Kind kind_;
+    bool loaded_ = false;
+};
+
 class TestFirstAdNetwork final : public FirstAdNetwork {
 public:
     explicit TestFirstAdNetwork(TestAdvertSupply& supply) : supply_(supply) {}
 
+    void setPausesGameUnderAdverts(bool /*pauses*/) override {}
     void initialise(const std::string& /*applicationId*/) override {}
+    std::unique_ptr<FullScreenAdvert> createInterstitial(const std::string& unitId,
+                                                         const AdRequest& request) override;
     std::unique_ptr<FullScreenAdvert> createRewardedVideo(const std::string& unitId,
                                                           const AdRequest& request) override;
     std::unique_ptr<BannerView> createBanner(const std::string& unitId, Vec2 size,
@@ -34,17 +55,22 @@ private:
 
 class TestSecondAdNetwork final : public SecondAdNetwork {
 public:
-    explicit TestSecondAdNetwork(TestAdvertSupply& supply);
+    explicit TestSecondAdNetwork(TestAdvertSupply& supply) : supply_(supply) {}
 
     void validateIntegration() override;
     void initialise(const std::string& /*appKey*/) override {}
     void setApplicationPaused(bool paused) override;
-    FullScreenAdvert& interstitial() override { return *interstitial_; }
-    FullScreenAdvert& rewardedVideo() override { return *rewardedVideo_; }
+    FullScreenAdvert& interstitial() override { return interstitial_; }
+    FullScreenAdvert& rewardedVideo() override { return rewardedVideo_; }
+    FullScreenAdvert& demandOnlyInterstitial(const std::string& instanceId) override;
+    FullScreenAdvert& demandOnlyVideo(const std::string& instanceId) override;
 
 private:
-    std::unique_ptr<FullScreenAdvert> interstitial_;
-    std::unique_ptr<FullScreenAdvert> rewardedVideo_;
+    TestAdvertSupply& supply_;
+    TestAdvert interstitial_{supply_, TestAdvert::Kind::Interstitial};
+    TestAdvert rewardedVideo_{supply_, TestAdvert::Kind::SelfLoadingVideo};
+    std::map<std::string, TestAdvert> demandOnlyInterstitials_;
+    std::map<std::string, TestAdvert> demandOnlyVideos_;
 };
 
 }  // namespace quillon

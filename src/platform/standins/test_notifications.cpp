@@ -27,6 +27,7 @@ TestNotifications::TestNotifications(std::filesystem::path file, const Clock& cl
 }
 
 bool TestNotifications::schedule(const RepeatingNotification& notification) {
+    if (!initialised_) return false;
     entries_[notification.id] = {floor<seconds>(clock_.now()) + notification.delay, notification.interval,
                                  notification.title, notification.text};
     journal_.record({"notification",

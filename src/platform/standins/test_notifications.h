@@ -15,6 +15,7 @@ class TestNotifications final : public Notifications {
 public:
     TestNotifications(std::filesystem::path file, const Clock& clock, Cards& cards, Journal& journal);
 
+    void initialise(const SchedulerOptions& /*options*/) override { initialised_ = true; }
     bool schedule(const RepeatingNotification& notification) override;
     /// Once a step.
     void showWhatIsDue();
@@ -37,6 +38,7 @@ private:
     Cards& cards_;
     Journal& journal_;
     std::map<int, Entry> entries_;
+    bool initialised_ = false;
 };
 
 }  // namespace quillon

@@ -25,7 +25,7 @@ constexpr std::array kListings{
     Listing{"com.corvanta.vexlo.1500cheats", "5000 hints", "$49.99"},
     Listing{"com.corvanta.vexlo.140cheats", "140 hints, on offer", "$1.99"},
     Listing{"com.corvanta.vexlo.600cheats", "600 hints, on offer", "$5.99"},
-    Listing{"com.corvanta.vexlo.removeads", "No more adverts", "$2.99"},
+    Listing{"com.corvanta.vexlo.removeads", "Advert removal", "$2.99"},
 };
 
 const Listing* listing(std::string_view productId) {
@@ -59,11 +59,13 @@ void TestPurchaseService::purchase(const std::string& productId, PurchaseReports
     cards_.show({.title = "Test purchase: no money is charged",
                  .message = std::string(item->description) + "\nA real store would ask " + item->price + ".",
                  .buttons = {{"purchase-confirm", "Buy"}, {"purchase-cancel", "Cancel"}},
-                 .chosen = [productId, reports](int button) {
+                 .chosen = [this, item, productId, reports](int button) {
                      if (button != 0) return reports.failed(productId, "cancelled by the player");
                      const bool complete = reports.purchased(productId) == Processing::Complete;
                      log::debug("The purchase of " + productId +
                                 (complete ? " is confirmed." : " stays open."));
+                     if (complete)
+                         cards_.notice(std::string("Test purchase complete: ") + item->description + ".");
                  }});
 }
 

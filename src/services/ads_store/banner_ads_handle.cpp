@@ -1,5 +1,6 @@
 #include "services/ads_store/banner_ads_handle.h"
 
+#include "platform/log.h"
 #include "services/ads_store/advert_basics.h"
 #include "shell/progress.h"
 
@@ -14,8 +15,11 @@ constexpr std::string_view kShowBannerKey = "showads";
 void SharedBanner::RequestBanner() {
     if (bannerView) bannerView->hide();
     bannerView = network_.createBanner(settings_.get("bannerUnitId"), kBannerSize, CreateAdRequest());
-    bannerView->load(
-        {.loaded = logged("HandleAdLoaded"), .failed = loggedWithMessage("HandleFailedToReceiveAd")});
+    LoadReports reports = loggedLoad("HandleAd");
+    reports.failed = [](const std::string& message) {
+        log::debug("HandleFailedToReceiveAd event received with message: " + message);
+    };
+    bannerView->load(reports, loggedShow("HandleAd"));
     store_.setString(kShowBannerKey, "yes");
     store_.setInt(key::kBannerRequested, 1);
 }
@@ -32,6 +36,12 @@ void SharedBanner::hideBanner() {
     }
 }
 
+void BannerAdsHandle::wire() {
+    on("RequestBanner", [this] { banner_.RequestBanner(); });
+    on("ShowBanner", [this] { banner_.ShowBanner(); });
+    on("hideBanner", [this] { banner_.hideBanner(); });
+}
+
 void BannerAdsHandle::start() {
     if (advertsRemoved(store())) return;
     if (banner_.exists() && store().getString(kShowBannerKey) == "yes") {
@@ -39,6 +49,10 @@ void BannerAdsHandle::start() {
     } else {
         banner_.RequestBanner();
     }
+}
+
+void ShowbannerAds::update() {
+    advertsRemoved_ = quillon::advertsRemoved(store());
 }
 
 }  // namespace quillon

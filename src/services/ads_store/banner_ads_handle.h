@@ -32,10 +32,23 @@ class BannerAdsHandle : public Component {
 public:
     explicit BannerAdsHandle(SharedBanner& banner) : banner_(banner) {}
 
+    void wire() override;
     void start() override;
 
 private:
     SharedBanner& banner_;
+};
+
+/// Follows whether adverts have been removed, and leaves the banner alone.
+class ShowbannerAds : public Component {
+public:
+    bool advertsRemoved() const { return advertsRemoved_; }
+
+    void start() override { update(); }
+    void update() override;
+
+private:
+    bool advertsRemoved_ = false;
 };
 
 }  // namespace quillon

@@ -41,15 +41,15 @@ void PurchaseComplete::PurchaseSuccessful(Store& store, std::string_view shortId
 
 void PurchaseComplete::wire() {
     product_ = fields().text("product");
-    shortId_ = fields().text("shortId");
     if (fields().has("closes")) closes_ = fields().object("closes");
     on("Purchase", &PurchaseComplete::Purchase);
+    on("PurchaseSuccessful", [this](const std::string& shortId) { PurchaseSuccessful(store(), shortId); });
 }
 
-void PurchaseComplete::Purchase() {
+void PurchaseComplete::Purchase(const std::string& shortId) {
     if (!engine().platform().device.networkReachable()) return;
     // Neither report needs this component, which a scene load may end before the store answers.
-    const auto purchased = [&saved = store(), shortId = shortId_, panel = closes_](const std::string&) {
+    const auto purchased = [&saved = store(), shortId, panel = closes_](const std::string&) {
         PurchaseSuccessful(saved, shortId);
         if (panel) panel->hide();
         return saveCredit(saved);

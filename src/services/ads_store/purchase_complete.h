@@ -8,8 +8,9 @@
 
 namespace quillon {
 
-/// A purchase button that its scene configures: `product` is what the store sells, and `shortId` what is
-/// credited for it. The object `closes`, if given, is hidden by a completed purchase.
+/// A purchase button that its scene configures: `product` is what the store sells, and the argument of
+/// `Purchase` the short id that is credited for it. The object `closes`, if given, is hidden by a completed
+/// purchase.
 class PurchaseComplete : public Component {
 public:
     explicit PurchaseComplete(PurchaseService& service) : service_(service) {}
@@ -20,11 +21,10 @@ public:
     void wire() override;
 
 private:
-    void Purchase();
+    void Purchase(const std::string& shortId);
 
     PurchaseService& service_;
     std::string product_;
-    std::string shortId_;
     Ref<Node> closes_;
 };
 

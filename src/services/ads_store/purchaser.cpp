@@ -24,16 +24,26 @@ struct Row {
 };
 
 // The ids are fixed by the store, and date from smaller packs.
+constexpr std::string_view buy40cheatsid = "com.corvanta.vexlo.15cheats";
+constexpr std::string_view buy140cheatsid = "com.corvanta.vexlo.50cheatss";
+constexpr std::string_view buy300cheatsid = "com.corvanta.vexlo.100cheats";
+constexpr std::string_view buy700cheatsid = "com.corvanta.vexlo.275cheats";
+constexpr std::string_view buy1600cheatsid = "com.corvanta.vexlo.625cheats";
+constexpr std::string_view buy5000cheatsid = "com.corvanta.vexlo.1500cheats";
+constexpr std::string_view buy140cheatsidMs3 = "com.corvanta.vexlo.140cheats";
+constexpr std::string_view buy600cheatsidMs11 = "com.corvanta.vexlo.600cheats";
+constexpr std::string_view removeadsid = "com.corvanta.vexlo.removeads";
+
 constexpr std::array kProducts{
-    Row{"com.corvanta.vexlo.15cheats", "Buy40Cheats", "Buy 40 Cheats", 40},
-    Row{"com.corvanta.vexlo.50cheatss", "Buy140Cheats", "Buy 140 Cheats", 140},
-    Row{"com.corvanta.vexlo.100cheats", "Buy300Cheats", "Buy 300 Cheats", 300},
-    Row{"com.corvanta.vexlo.275cheats", "Buy700Cheats", "Buy 700 Cheats", 700},
-    Row{"com.corvanta.vexlo.625cheats", "Buy1600Cheats", "Buy 1600 Cheats", 1600},
-    Row{"com.corvanta.vexlo.1500cheats", "Buy5000Cheats", "Buy 5000 Cheats", 5000},
-    Row{"com.corvanta.vexlo.140cheats", "BuyMs3_140Cheats", "Buy 140 Cheats Ms3", 140, Kind::OfferPack},
-    Row{"com.corvanta.vexlo.600cheats", "BuyMs11_600Cheats", "Buy 600 Cheats Ms11", 600, Kind::OfferPack},
-    Row{"com.corvanta.vexlo.removeads", "BuyRemoveAds", "Remove all Ads", 0, Kind::RemoveAdverts},
+    Row{buy40cheatsid, "Buy40Cheats", "Buy 40 Cheats", 40},
+    Row{buy140cheatsid, "Buy140Cheats", "Buy 140 Cheats", 140},
+    Row{buy300cheatsid, "Buy300Cheats", "Buy 300 Cheats", 300},
+    Row{buy700cheatsid, "Buy700Cheats", "Buy 700 Cheats", 700},
+    Row{buy1600cheatsid, "Buy1600Cheats", "Buy 1600 Cheats", 1600},
+    Row{buy5000cheatsid, "Buy5000Cheats", "Buy 5000 Cheats", 5000},
+    Row{buy140cheatsidMs3, "BuyMs3_140Cheats", "Buy 140 Cheats Ms3", 140, Kind::OfferPack},
+    Row{buy600cheatsidMs11, "BuyMs11_600Cheats", "Buy 600 Cheats Ms11", 600, Kind::OfferPack},
+    Row{removeadsid, "BuyRemoveAds", "Remove all Ads", 0, Kind::RemoveAdverts},
 };
 
 Processing ProcessPurchase(const StoreConnection& connection, Store& store, const std::string& productId) {
@@ -69,10 +79,13 @@ void Purchaser::wire() {
     const Device& device = engine().platform().device;
     for (const Row& row : kProducts) {
         on(row.buyOperation, [this, &device, &row] {
-            if (row.kind == Kind::RemoveAdverts) log::debug("Need to purchase remove ad package");
+            if (row.kind == Kind::RemoveAdverts) log::error("Need to purchase remove ad package");
             if (device.networkReachable()) BuyProductID(std::string(row.id));
         });
     }
+    on("InitializePurchasing", &Purchaser::InitializePurchasing);
+    on("BuyProductID", &Purchaser::BuyProductID);
+    on("RestorePurchases", &Purchaser::RestorePurchases);
     on("RestoreAds", [this, &device] {
         if (device.networkReachable()) RestorePurchases();
     });
@@ -84,6 +97,7 @@ void Purchaser::start() {
 }
 
 void Purchaser::InitializePurchasing() {
+    if (IsInitialized()) return log::debug("Proud  init  ");
     std::vector<Product> products;
     for (const Row& row : kProducts)
         products.push_back({std::string(row.id), row.kind != Kind::RemoveAdverts});

@@ -1,6 +1,7 @@
 #include "services/ads_store/rewarded_ads_script.h"
 
 #include "engine/engine.h"
+#include "platform/log.h"
 #include "services/ads_store/advert_basics.h"
 #include "services/ads_store/video_cooldown.h"
 #include "shell/hints.h"
@@ -12,6 +13,13 @@ namespace {
 constexpr int kVideoHints = 3;
 constexpr int kLeastBonusHints = 5;
 constexpr int kMostBonusHints = 9;
+constexpr const char* kVideoReports = "HandleRewardedAd";
+constexpr const char* kInterstitialReports = "HandleInterstitial";
+
+void payThreeHints(Store& store) {
+    addHints(store, kVideoHints);
+    VideoCooldown(store).restart();
+}
 
 }  // namespace
 
@@ -28,16 +36,19 @@ void RewardedAdsScript::wire() {
                              scene.object("GamePlayPauseScreen3CheatsButton"),
                              scene.object("GamePlayLevelLevelFailScreen3CheatsButton"),
                              scene.object("GamePlayCheatScreen3CheatsButton")};
-        on("GameplayGetThreeCheats", &RewardedAdsScript::getThreeHints);
+        on("GameplayGetThreeCheats", [this] { requestThreeHints(gameplayrewardthreecheats); });
     } else {
         successPanel_ = scene.object("MainMenuSuccessfullyThreeCheatsPanel");
         threeHintButtons_ = {scene.object("MainMenuHomeScreen3CheatsButton"),
                              scene.object("MainMenuCheatScreen3CheatsButton")};
-        on("MainMenuGetThreeCheats", &RewardedAdsScript::getThreeHints);
+        on("MainMenuGetThreeCheats", [this] { requestThreeHints(mainmenurewardthreecheats); });
     }
+    on("RequestInterstitial", &RewardedAdsScript::RequestInterstitial);
+    on("ShowInterstitial", &RewardedAdsScript::ShowInterstitial);
 }
 
 void RewardedAdsScript::start() {
+    network_.setPausesGameUnderAdverts(true);
     network_.initialise(settings_.get("advertAppId"));
     CreateAndLoadRewardedAd();
 }
@@ -50,54 +61,53 @@ void RewardedAdsScript::AdsTimerFunction() {
 
 void RewardedAdsScript::CreateAndLoadRewardedAd() {
     rewardedAd = network_.createRewardedVideo(settings_.get("rewardedUnitId"), CreateAdRequest());
-    rewardedAd->load({.loaded = logged("HandleRewardedAdLoaded"),
-                      .failed = loggedWithMessage("HandleRewardedAdFailedToLoad")});
+    rewardedAd->load(loggedLoad(kVideoReports));
 }
 
-void RewardedAdsScript::getThreeHints() {
+void RewardedAdsScript::requestThreeHints(bool& pending) {
+    pending = true;
     VideoCooldown(store()).restart();
-    showVideo(Purpose::ThreeHints);
+    ShowRewardedAd();
     CreateAndLoadRewardedAd();
 }
 
 void RewardedAdsScript::ShowRewardedAd() {
-    showVideo(Purpose::Skip);
-}
-
-/// The purpose travels with the showing, so a request that shows nothing leaves nothing pending.
-void RewardedAdsScript::showVideo(Purpose purpose) {
     if (!rewardedAd->isLoaded()) {
         log::debug("Rewarded ad is not ready yet");
-        return goOnWithSkip();
+        return goOnWithoutHints();
     }
-    const auto closed = [purpose, &saved = store(), script = Ref(*this)] {
-        // Paid even if the scene has gone meanwhile.
-        if (purpose == Purpose::ThreeHints) {
-            addHints(saved, kVideoHints);
-            VideoCooldown(saved).restart();
-        }
-        if (script) script->HandleRewardedAdClosed(purpose);
+    ShowReports reports = loggedShow(kVideoReports);
+    reports.closed = [script = Ref(*this), &saved = store(), owed = threeHintsPending()] {
+        if (script) return script->HandleRewardedAdClosed();
+        // The scene has gone meanwhile, and the hints are all that is left to give.
+        if (owed) payThreeHints(saved);
     };
-    const auto failed = whileAlive([this](const std::string& message) {
-        loggedWithMessage("HandleRewardedAdFailedToShow")(message);
-        goOnWithSkip();
+    reports.failed = whileAlive([this, logFailure = reports.failed](const std::string& message) {
+        logFailure(message);
+        goOnWithoutHints();
     });
-    rewardedAd->show({.opened = logged("HandleRewardedAdOpening"),
-                      .rewarded = logReward,
-                      .closed = closed,
-                      .failed = failed});
+    rewardedAd->show(reports);
 }
 
-void RewardedAdsScript::HandleRewardedAdClosed(Purpose purpose) {
-    if (purpose == Purpose::ThreeHints) {
-        successPanel_->show();
-    } else {
-        goOnWithSkip();
-    }
+void RewardedAdsScript::HandleRewardedAdClosed() {
+    if (!threeHintsPending()) return goOnWithoutHints();
+    mainmenurewardthreecheats = gameplayrewardthreecheats = false;
+    payThreeHints(store());
+    successPanel_->show();
 }
 
-void RewardedAdsScript::goOnWithSkip() {
+void RewardedAdsScript::goOnWithoutHints() {
+    mainmenurewardthreecheats = gameplayrewardthreecheats = false;
     if (hudRef && hudRef->SkipIqVideoPlay) hudRef->aftervideowatchSkipIQ();
+}
+
+void RewardedAdsScript::RequestInterstitial() {
+    interstitial_ = network_.createInterstitial(settings_.get("interstitialUnitId"), CreateAdRequest());
+    interstitial_->load(loggedLoad(kInterstitialReports));
+}
+
+void RewardedAdsScript::ShowInterstitial() {
+    if (interstitial_) showIfLoaded(*interstitial_, loggedShow(kInterstitialReports));
 }
 
 void RewardedAdsScript::OnLevelCompleteClick() {

@@ -33,17 +33,22 @@ public:
     void update() override { AdsTimerFunction(); }
 
 private:
-    enum class Purpose { ThreeHints, Skip };
-
-    void getThreeHints();
-    void showVideo(Purpose purpose);
-    void HandleRewardedAdClosed(Purpose purpose);
-    void goOnWithSkip();
+    void requestThreeHints(bool& pending);
+    bool threeHintsPending() const { return mainmenurewardthreecheats || gameplayrewardthreecheats; }
+    void HandleRewardedAdClosed();
+    /// A skip goes ahead, and a three-hint request is forgotten.
+    void goOnWithoutHints();
+    void RequestInterstitial();
+    void ShowInterstitial();
     void AdsTimerFunction();
 
     FirstAdNetwork& network_;
     const Settings& settings_;
     std::unique_ptr<FullScreenAdvert> rewardedAd;
+    std::unique_ptr<FullScreenAdvert> interstitial_;
+    // A three-hint request of that scene is waiting for its video to close.
+    bool mainmenurewardthreecheats = false;
+    bool gameplayrewardthreecheats = false;
     Ref<IngameHudHandling> hudRef;  ///< Empty in the menu.
     Ref<Node> successPanel_;
     std::vector<Ref<Node>> threeHintButtons_;

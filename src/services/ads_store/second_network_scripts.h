@@ -30,6 +30,8 @@ public:
     void LoadInterstitialButtonClicked() override;
     void ShowInterstitialButtonClicked() override;
 
+    void wire() override;
+
 private:
     void InterstitialAdClosedEvent();
 
@@ -43,10 +45,14 @@ public:
 
     void ShowRewardedVideoButtonClicked() override;
 
+    void wire() override;
+
 private:
+    void RewardedVideoAdRewardedEvent(int amount, const std::string& name);
     void RewardedVideoAdClosedEvent();
 
     SecondAdNetwork& network_;
+    long long userTotalCredits = 0;
 };
 
 }  // namespace quillon

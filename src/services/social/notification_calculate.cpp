@@ -39,6 +39,10 @@ std::optional<seconds> firstReminderDelay(std::string_view time, LocalTime now) 
     return ahead > 0s ? ahead : ahead + days{1};
 }
 
+void NotificationCalculate::start() {
+    notifications_.initialise({.gameHandlesNotifications = false, .firstId = 0, .incrementsIds = false});
+}
+
 void NotificationCalculate::SetDailyRewardReminder(std::string_view time) {
     const auto delay = firstReminderDelay(time, engine().platform().clock.now());
     if (delay) SetDailyRewardRepeatingNotification(*delay);

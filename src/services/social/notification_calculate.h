@@ -19,6 +19,7 @@ class NotificationCalculate : public Component, public DailyReminder {
 public:
     explicit NotificationCalculate(Notifications& notifications) : notifications_(notifications) {}
 
+    void start() override;
     void SetDailyRewardReminder(std::string_view time) override;
     void SetDailyRewardRepeatingNotification(std::chrono::seconds delay);
 

@@ -7,7 +7,9 @@ namespace quillon {
 namespace {
 
 /// The children of the answer card's body.
-enum CardPart { kCardText, kCardPrompt, kCardTick, kFirstCardPicture, kLastCardPicture };
+enum CardPart { kCardText, kCardPrompt, kCardTick, kFirstCardPicture, kLastCardPicture, kCardDismissal };
+
+constexpr int kChangedFontLevel = 47;
 
 }  // namespace
 
@@ -18,6 +20,8 @@ void IngameHudHandling::wireHints() {
     CheateAskPanel = scene.object("CheateAskPanel");
     HintValueTextRef = scene.object("HintValueTextRef");
     SpecialIAPRef = scene.object("SpecialIAPRef");
+    changeFont = static_cast<int>(scene.number("changeFont", kRegularWeight));
+    changeFont1 = static_cast<int>(scene.number("changeFont1", kRegularWeight));
 
     on("OnHintButton", &IngameHudHandling::openModal);
     on("OnCheatButton", &IngameHudHandling::OnCheatButton);
@@ -33,9 +37,10 @@ void IngameHudHandling::wireHints() {
 void IngameHudHandling::OnCheatButton() {
     const CurrentLevel* level = currentLevel();
     if (!level) return;
-    openModal();
     if (level->answered() || answerBought(store(), level->number())) return revealAnswer(*level);
+    if (!answerForSale(store(), level->number())) return;
 
+    openModal();
     HintPanelRef->hide();
     HintValueTextRef->setText(std::to_string(answerPrice(store(), level->number())));
     CheateAskPanel->show();
@@ -57,8 +62,11 @@ void IngameHudHandling::revealAnswer(const CurrentLevel& level) {
     // A level that has answered itself behind the panels is showing its answer already, for nothing.
     if (level.answered()) return closeModal();
 
+    openModal();
     isCheatDone = true;
-    showAnswerCard(level.explanation(), false);
+    Explanation explanation = level.explanation();
+    explanation.weight = level.number() == kChangedFontLevel ? changeFont : changeFont1;
+    showAnswerCard(explanation, false);
 }
 
 void IngameHudHandling::closeBoughtAnswer() {
@@ -79,6 +87,7 @@ void IngameHudHandling::showAnswerCard(const Explanation& explanation, bool with
     body.child(kCardText).look.text->weight = explanation.weight;
     body.child(kCardPrompt).setActive(withPrompt);
     body.child(kCardTick).setActive(withPrompt);
+    body.child(kCardDismissal).setActive(!withPrompt);
     for (const int picture : {kFirstCardPicture, kLastCardPicture}) {
         body.child(picture).setActive(picture == explanation.picture);
     }

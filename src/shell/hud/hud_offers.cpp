@@ -29,9 +29,10 @@ void IngameHudHandling::wireOffers() {
     on("ClickBonusCheats", &IngameHudHandling::ClickBonusCheats);
     on("OkOpenGetCheatsPopup", [this] {
         addHints(store(), std::exchange(After3IQGetBonusCheats, 0));
-        reloadScene();
+        After3IQGetCheatsPopup->hide();
+        NoThanksAfter3IQPopup();
     });
-    on("NoThanksAfter3IQPopup", &IngameHudHandling::reloadScene);
+    on("NoThanksAfter3IQPopup", &IngameHudHandling::NoThanksAfter3IQPopup);
     on("OnSkipButton", [this] {
         openModal();
         SkipIQPopupRef->cue("skip-offered");
@@ -45,6 +46,11 @@ void IngameHudHandling::ClickBonusCheats() {
     log::debug("show ads RewardedVideo");
     const int answered = storedLevel(store()) - 1;
     if (offersBonus(answered)) store().setInt(key::bonusTaken(answered), 1);
+}
+
+void IngameHudHandling::NoThanksAfter3IQPopup() {
+    After3IQPopupScreenRef->hide();
+    reloadScene();
 }
 
 void IngameHudHandling::aftervideowatch(int cheatscollect) {

@@ -37,7 +37,7 @@ void IngameHudHandling::wirePause() {
     on("OnSettingsButtonPressed", [this] { GamePlaySettingFBLogin->setActive(!loggedIn(store())); });
     // The button's own binding opens the shop.
     on("OnCartButtonPressed", [] {});
-    wireSoundToggles(*this, *Musicref, [this] { return isIQpause && !isCheatActive; });
+    wireSoundToggles(*this, *Musicref, [this] { return isIQpause; });
 
     on("OnStarRateUs", &IngameHudHandling::OnStarRateUs);
     on("OnRateUSButton", [this] {

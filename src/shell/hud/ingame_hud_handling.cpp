@@ -70,8 +70,7 @@ void IngameHudHandling::update() {
         resumeCountdown();
         store().setInt(key::kResumeAfterPurchase, 0);
     }
-    // A purchase may ask for the countdown while the panel that led to it is still open.
-    if (isIQpause && !isCheatActive) {
+    if (isIQpause) {
         OnTimerCalculation();
         if (level == kHiddenCountdownLevel) isIQpause = false;
         countdownBlock().setActive(level != kHiddenCountdownLevel);
@@ -98,6 +97,7 @@ void IngameHudHandling::OnTimerCalculation() {
     isTimeOver = true;
     if (failed()) return;
     flunkPanel->show();
+    flunkPanel->cue("time-over");
     OnSoundPause();
     invoke("TimeOver", kOutOfTimeSeconds);
 }
@@ -105,6 +105,11 @@ void IngameHudHandling::OnTimerCalculation() {
 void IngameHudHandling::resumeCountdown() {
     const CurrentLevel* level = currentLevel();
     isIQpause = level && !level->answered();
+}
+
+void IngameHudHandling::NoThanks() {
+    // A purchase that fails in the shop comes here too, and must not cost time behind the pause screen.
+    if (!isCheatActive) resumeCountdown();
 }
 
 void IngameHudHandling::openModal() {

@@ -77,7 +77,7 @@ public:
 
     // For the advert and purchase services
 
-    void NoThanks() { resumeCountdown(); }
+    void NoThanks();
     void OnLevelComplateplayclose();
     void aftervideowatch(int cheatscollect);
     void aftervideowatchSkipIQ() { run(skipLevel()); }
@@ -118,12 +118,16 @@ private:
     // hud_offers.cpp
     void wireOffers();
     void ClickBonusCheats();
+    void NoThanksAfter3IQPopup();
     void YesSkipIQButton();
     Routine skipLevel();
 
     MenuReturn& menuReturn_;
     Pages& pages_;
     int timerScore_ = 500;  ///< The seconds with which a scene load at level 9 starts.
+    // The font weights of a bought answer: at one level, and at all the others.
+    int changeFont = kRegularWeight;
+    int changeFont1 = kRegularWeight;
 
     Ref<Node> Musicref;
     Ref<Node> BGmusicRef;

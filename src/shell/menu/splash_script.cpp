@@ -99,6 +99,7 @@ void SplashScript::Goodluck_to_Nimbleo() {
 }
 
 void SplashScript::ToMenu() {
+    log::debug("Reward day " + std::to_string(store().getInt(key::kRewardDay)));
     NimbleoRef->hide();
     if (store().getString(key::kRewardDate) == AppOpenDatetime) {
         showHome();

@@ -60,6 +60,16 @@ TEST(WrongAnswer, CostsALifeAndTenSecondsUntilTheLevelIsFailed) {
                 ElementsAre("Sound/Loose Life", "Sound/Loose Life", "Sound/Level Fail"));
 }
 
+TEST(WrongAnswer, StillCountsUntilTheLevelFailedScreenCoversTheLevel) {
+    TestGame game;
+    game.play("level 2\nset LifeValue int 1\ntap horse\nexpect-shown \"No lives left\"\ntap horse");
+    game.play("expect LifeValue -1\nwait 2\nexpect-shown level-failed");
+    game.find("2").get<LevelController>().call("LevelWrongAns");
+    game.play("expect LifeValue -1");
+    EXPECT_THAT(game.takeEvents("sound"),
+                ElementsAre("Sound/Loose Life", "Sound/Loose Life", "Sound/Level Fail"));
+}
+
 TEST(ShakeDetector, NeedsAHardEnoughJolt) {
     expectAttempts({
         {"a", 1, "accel 2 0 -1", 0},

@@ -69,6 +69,34 @@ TEST(Adverts, ASceneLoadInTheMiddleLosesNoHintsAndMovesNothing) {
     }
 }
 
+TEST(Adverts, ThoseOnDemandShowOnceForEachLoadAndChangeNothing) {
+    const std::pair<const char*, const char*> kinds[] = {
+        {"RequestInterstitial", "ShowInterstitial"},
+        {"LoadDemandOnlyInterstitial", "ShowDemandOnlyInterstitial"},
+        {"LoadDemandOnlyRewardedVideo", "ShowDemandOnlyRewardedVideo"},
+    };
+    for (const auto& [load, show] : kinds) {
+        SCOPED_TRACE(show);
+        TestGame game;
+        game.play("level 2\ntap pause");
+        const auto call = [&](const char* name) {
+            for (const auto& script : game.engine().mainCamera()->components()) {
+                if (script->handler(name)) script->call(name);
+            }
+            game.play("frames 1");
+        };
+        call(show);
+        EXPECT_FALSE(game.sees("advert-close"));
+        call(load);
+        call(show);
+        game.play(
+            "tap advert-close\nwait 2\nexpect-shown resume\nexpect-hidden received-ok\nexpect CurrentCheat "
+            "10");
+        call(show);
+        EXPECT_FALSE(game.sees("advert-close"));
+    }
+}
+
 TEST(Banner, IsRequestedOnceARunAndShowsDuringPlayUntilAdvertsAreRemoved) {
     const auto disk = std::make_shared<MemorySave::Disk>();
     {
