@@ -15,12 +15,14 @@
 #include "levels/family/twins/pulled_letters.h"
 #include "levels/family/twins/traffic_light.h"
 #include "levels/props/ui_twist.h"
+#include "platform/log.h"
 
 namespace quillon {
 
 Gameplay::Gameplay() : SecondSeriesController({.offers = {.ms3Cheat = {13, 19, 27}}}) {}
 
 bool Gameplay::buildLevel() {
+    log::debug("Oniq=======>" + std::to_string(number()));
     using Self = Gameplay;
     return buildFrom<Self>(
         {{1, &Self::level1},   {2, &Self::level2},   {3, &Self::level3},   {4, &Self::level4},

@@ -19,6 +19,8 @@ namespace quillon {
 Gameplaynine::Gameplaynine() : SecondSeriesController(SecondSeriesRules{}) {}
 
 bool Gameplaynine::buildLevel() {
+    log::debug("Oniq=======>" + std::to_string(number()));
+    log::debug("Gameplaynine ::   " + std::to_string(number()));
     using Self = Gameplaynine;
     return buildFrom<Self>(
         {{166, &Self::level166}, {167, &Self::level167}, {168, &Self::level168}, {169, &Self::level169},
