@@ -50,11 +50,11 @@ public:
 
     /// Gives a name to a callable that takes nothing, a `const std::string&`, an `int` or a `Node&`.
     template <class Callable>
-    void on(std::string name, Callable callable) {
+    void on(std::string name, Callable callable) {  // NOLINT(*-value-param): the name is moved
         addHandler(std::move(name), std::function(std::move(callable)));
     }
     template <class Self, class... Parameter>
-    void on(std::string name, void (Self::*method)(Parameter...)) {  // NOLINT(*-value-param): it is moved
+    void on(std::string name, void (Self::*method)(Parameter...)) {
         on(std::move(name), [self = static_cast<Self*>(this), method](Parameter... argument) {
             (self->*method)(argument...);
         });
