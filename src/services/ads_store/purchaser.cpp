@@ -99,6 +99,7 @@ void Purchaser::start() {
 void Purchaser::InitializePurchasing() {
     if (IsInitialized()) return log::debug("Proud  init  ");
     std::vector<Product> products;
+    products.reserve(std::size(kProducts));
     for (const Row& row : kProducts)
         products.push_back({std::string(row.id), row.kind != Kind::RemoveAdverts});
 
