@@ -25,6 +25,11 @@ void levelChange(benchmark::State& state, const char* series) {
     std::vector<double> plain;
     std::vector<double> scratch;
     std::string slowest;
+    // No player meets a level before the splash has been drawn, and the heap has grown for it.
+    while (!game.sees("daily-reward")) {
+        game.host().step();
+        draw();
+    }
     game.play("level 1");
     draw();
 
@@ -43,9 +48,11 @@ void levelChange(benchmark::State& state, const char* series) {
         if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
         game.play("decline-offer");
     }
-    state.counters = {{"median_ms", median(plain)},
-                      {"worst_ms", std::ranges::max(plain)},
-                      {"worst_scratch_ms", std::ranges::max(scratch)}};
+    state.counters = {
+        {"median_ms", median(plain)},
+        {"worst_ms", std::ranges::max(plain)},
+        {"over_one_step", std::ranges::count_if(plain, [](double ms) { return ms > 1000 * kStepSeconds; })},
+        {"worst_scratch_ms", std::ranges::max(scratch)}};
     state.SetLabel("slowest: level " + slowest);
 }
 BENCHMARK_CAPTURE(levelChange, a, "a")
