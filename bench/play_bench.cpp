@@ -12,8 +12,6 @@
 namespace quillon::bench {
 namespace {
 
-constexpr int kHighestLevel = 189;
-
 void levelChange(benchmark::State& state, const char* series) {
     test::TestGame game({.series = series});
     Window window(game.host().media);
@@ -56,11 +54,11 @@ void levelChange(benchmark::State& state, const char* series) {
     state.SetLabel("slowest: level " + slowest);
 }
 BENCHMARK_CAPTURE(levelChange, a, "a")
-    ->Iterations(kHighestLevel - 1)
+    ->Iterations(test::kHighestLevel - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(levelChange, b, "b")
-    ->Iterations(kHighestLevel - 1)
+    ->Iterations(test::kHighestLevel - 1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <ctime>
 
-#include "app/game.h"
+#include "app/desktop_game.h"
 #include "bare_window.h"
 #include "measures.h"
-#include "platform/desktop/desktop_host.h"
 #include "platform/memory_save.h"
-#include "platform/sdl/sdl_media.h"
-#include "platform/system_clock.h"
 #include "shell/keys.h"
 #include "shell/scenes.h"
 #include "support/process.h"
@@ -55,14 +52,8 @@ double cpuMillisecondsSince(std::clock_t start) {
 }
 
 double idleLevelCpu() {
-    Resources resources = Resources::standard("a");
-    SdlMedia media(resources);
-    SystemClock clock;
-    Journal journal;
-    DesktopHost desktop(media, resources);
-    Game game({desktop.device(), desktop.audio(), media, clock, desktop.java(), desktop.microphone(),
-               resources, journal},
-              {.save = {std::make_unique<MemorySave>()}});
+    DesktopGame window(Resources::standard("a"), {.save = {std::make_unique<MemorySave>()}});
+    Game& game = window.game;
     game.step();
     game.store().setInt(key::kLevel, 2);
     game.store().setFloat(key::kCarriedSeconds, 600);
@@ -74,7 +65,7 @@ double idleLevelCpu() {
         if (steps++ == kSettlingSteps) start = std::clock();
         game.step();
     };
-    desktop.run({step, [&](DrawList& list) { game.engine().paint(list); }}, kSettlingSteps + kIdleSteps);
+    window.desktop.run({step, window.client().paint}, kSettlingSteps + kIdleSteps);
     return cpuMillisecondsSince(start);
 }
 

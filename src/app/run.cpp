@@ -4,11 +4,9 @@
 #include <iostream>
 #include <random>
 
-#include "app/game.h"
+#include "app/desktop_game.h"
 #include "app/headless/interpreter.h"
-#include "platform/desktop/desktop_host.h"
 #include "platform/log.h"
-#include "platform/sdl/sdl_media.h"
 #include "platform/system_clock.h"
 
 namespace quillon {
@@ -21,17 +19,8 @@ GameSetup setUp(const Options& options, Settings settings, std::uint64_t seed) {
 
 int runInWindow(const Options& options, Settings settings) {
     GameSetup setup = setUp(options, std::move(settings), options.seed.value_or(std::random_device()()));
-    Resources resources = Resources::standard(options.series);
-    SdlMedia media(resources);
-    SystemClock clock;
-    Journal journal;
-    DesktopHost desktop(media, resources);
-
-    Game game({desktop.device(), desktop.audio(), media, clock, desktop.java(), desktop.microphone(),
-               resources, journal},
-              std::move(setup));
-    desktop.run({.step = [&] { game.step(); }, .paint = [&](DrawList& list) { game.engine().paint(list); }},
-                options.quitAfterSteps);
+    DesktopGame window(Resources::standard(options.series), std::move(setup));
+    window.desktop.run(window.client(), options.quitAfterSteps);
     return EXIT_SUCCESS;
 }
 

@@ -10,7 +10,6 @@
 namespace quillon::test {
 namespace {
 
-constexpr int kHighestLevel = 189;
 constexpr int kMovesPerLevel = 150;
 constexpr int kFingers = 3;
 

@@ -55,7 +55,7 @@ TEST(WholeRun, ASkipAtTheLastLevelOfEitherSetLeadsThroughTheExtraLevelsToTheFirs
         goOn(game, presses);
         game.play("expect UnLockLevelNo 166");
 
-        playThrough(game, 189, presses);
+        playThrough(game, kHighestLevel, presses);
         game.play("expect UnLockLevelNo 1\nexpect-text HUD/counter \"1 of 165\"");
     }
 }

@@ -4,10 +4,10 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "platform/private_files.h"
 #include "support/folders.h"
 
 namespace quillon {
@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 std::string bytesOf(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file, std::ios::binary).rdbuf();
-    return bytes.str();
+    return readFile(file).value();
 }
 
 /// Permissions do not bind root, so root steps down for the while.

@@ -7,6 +7,9 @@
 
 namespace quillon::test {
 
+/// The last of the extra levels.
+inline constexpr int kHighestLevel = 189;
+
 /// How often each button was pressed.
 using Presses = std::map<std::string, int>;
 

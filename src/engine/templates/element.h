@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
 };
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
+
+/// Removes an attribute and returns it, so that what is left over in the end is what nobody knew.
+inline std::optional<std::string> take(Attributes& attributes, const std::string& name) {
+    auto entry = attributes.extract(name);
+    return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
+}
 
 /// One element of a template. The text between its tags is its attribute "text".
 struct Element {

@@ -20,11 +20,6 @@ void append(std::vector<Element>& to, std::vector<Element> from) {
     std::ranges::move(from, std::back_inserter(to));
 }
 
-std::optional<std::string> take(Attributes& attributes, const std::string& name) {
-    auto entry = attributes.extract(name);
-    return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
-}
-
 bool holds(std::string_view condition) {
     return !condition.empty() && condition != "no";
 }

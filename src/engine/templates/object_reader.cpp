@@ -22,11 +22,6 @@ Value choose(const std::string& word, std::initializer_list<std::pair<std::strin
 
 }  // namespace
 
-std::optional<std::string> ObjectReader::take(const std::string& name) {
-    auto entry = unread_.extract(name);
-    return entry ? std::optional(std::move(entry.mapped())) : std::nullopt;
-}
-
 bool ObjectReader::flag(const std::string& name, bool fallback) {
     const auto text = take(name);
     return text ? toFlag(*text) : fallback;

@@ -20,7 +20,7 @@ public:
     void read();
 
 private:
-    std::optional<std::string> take(const std::string& name);
+    std::optional<std::string> take(const std::string& name) { return quillon::take(unread_, name); }
     bool flag(const std::string& name, bool fallback = false);
     float number(const std::string& name, float fallback);
 
