@@ -1,14 +1,24 @@
 #include "support/test_game.h"
 
+#include <sstream>
+
 #include "app/options.h"
 #include "platform/private_files.h"
 
 namespace quillon::test {
 
-std::string walkthrough(const std::string& series, int level) {
+std::string walkthrough(const std::string& series, int level, Decoys decoys) {
     for (const std::string& folder : {series, std::string("both")}) {
         const auto file = projectFolder() / "tests/walkthroughs" / folder / (std::to_string(level) + ".txt");
-        if (const auto script = readFile(file)) return *script + "\n";
+        const auto script = readFile(file);
+        if (!script) continue;
+        if (decoys == Decoys::Try) return *script + "\n";
+        std::string answer;
+        std::istringstream lines(*script);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(kDecoyCommand)) answer += line + "\n";
+        }
+        return answer;
     }
     throw std::runtime_error("level " + series + std::to_string(level) + " has no walkthrough");
 }
@@ -21,8 +31,8 @@ TestGame::TestGame(TestSetup setup)
              .dataFolder = folder_.path(),
              .seed = setup.seed}) {}
 
-void TestGame::solve() {
-    play(walkthrough(series_, hud().currentLevel()->number()));
+void TestGame::solve(Decoys decoys) {
+    play(walkthrough(series_, hud().currentLevel()->number(), decoys));
     play("await answer-card");
 }
 

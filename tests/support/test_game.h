@@ -13,7 +13,12 @@
 
 namespace quillon::test {
 
-std::string walkthrough(const std::string& series, int level);
+/// A walkthrough's lines that try a decoy first begin with this, and each costs a life.
+inline constexpr std::string_view kDecoyCommand = "wrong ";
+enum class Decoys { Skip, Try };
+
+/// The script that answers a level, with or without its tries of the decoys.
+std::string walkthrough(const std::string& series, int level, Decoys decoys = Decoys::Skip);
 
 struct TestSetup {
     std::string series = "a";
@@ -32,7 +37,7 @@ public:
     /// Throws, naming the command, if one fails.
     void play(std::string_view script) { interpreter_.play(script); }
     /// Plays the walkthrough of the level on show, up to its answer card.
-    void solve();
+    void solve(Decoys decoys = Decoys::Skip);
 
     HeadlessGame& host() { return game_; }
     Engine& engine() { return game_.engine(); }

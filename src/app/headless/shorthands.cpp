@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMostRepeats = 1000;
 constexpr float kSecondsToSpare = 600;
+// The wrong-answer panel shows for a second; a decoy has this long to cost its life.
+constexpr int kStepsForAWrongAnswer = 90;
 
 std::string written(const StoreValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
@@ -85,6 +87,17 @@ void Interpreter::addShorthands() {
         const Vec2 opposite = place(given);
         return
             [&player, corner, opposite, spacing = given.number()] { player.rub(corner, opposite, spacing); };
+    };
+    commands_["wrong"] = [this](Arguments& given) {
+        return [this, command = given.rest()] {
+            const int before = game_.store().getInt(key::kLives);
+            execute(command);
+            for (int step = 0; step < kStepsForAWrongAnswer; ++step) game_.step();
+            const int after = game_.store().getInt(key::kLives);
+            if (after != before - 1) {
+                throw std::runtime_error("it cost " + std::to_string(before - after) + " lives, not 1");
+            }
+        };
     };
     commands_["shake"] = [&player](Arguments&) { return [&player] { player.shake(); }; };
     commands_["turn"] = [&player](Arguments& given) {
