@@ -17,8 +17,10 @@ Node& CardOverlay::place(const std::string& prefab) {
 }
 
 void CardOverlay::show(Card card) {
-    waiting_.push_back(std::move(card));
-    if (waiting_.size() == 1) showFirst();
+    engine_.duringStep([this, card = std::move(card)]() mutable {
+        waiting_.push_back(std::move(card));
+        if (waiting_.size() == 1) showFirst();
+    });
 }
 
 void CardOverlay::showFirst() {
@@ -50,14 +52,18 @@ void CardOverlay::choose(int button) {
 }
 
 void CardOverlay::notice(const std::string& text) {
-    if (notice_) notice_->destroy();
-    notice_ = place("overlays/Notice");
-    notice_->named("message").setText(text);
+    engine_.duringStep([this, text] {
+        if (notice_) notice_->destroy();
+        notice_ = place("overlays/Notice");
+        notice_->named("message").setText(text);
+    });
 }
 
 void CardOverlay::setBannerShown(bool shown) {
-    if (!banner_) banner_ = place("overlays/Banner");
-    banner_->setActive(shown);
+    engine_.duringStep([this, shown] {
+        if (!banner_) banner_ = place("overlays/Banner");
+        banner_->setActive(shown);
+    });
 }
 
 }  // namespace quillon

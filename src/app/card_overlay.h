@@ -7,7 +7,8 @@
 
 namespace quillon {
 
-/// Shows the phone's own cards and notices as objects above the scene.
+/// Shows the phone's own cards and notices as objects above the scene. A call from outside the engine's step
+/// takes effect early in the next one.
 class CardOverlay final : public Cards {
 public:
     /// The engine is not used before the first card or notice.

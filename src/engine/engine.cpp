@@ -24,6 +24,12 @@ Engine::Engine(Platform platform, Catalog catalog, std::vector<std::string> scen
 }
 
 void Engine::step() {
+    // Cleared however the step ends.
+    stepping_ = true;
+    const struct Stepping {
+        bool& flag;
+        ~Stepping() { flag = false; }
+    } stepping{stepping_};
     timers_.advance(static_cast<double>(timeScale_) / kStepsPerSecond);
     // A report finds the new scene set up, not the old one on its way out.
     if (nextScene_) switchScene();
@@ -125,15 +131,21 @@ void Engine::keepAcrossScenes(Node& node) {
     kept_.emplace_back(node);
 }
 
+void Engine::duringStep(std::function<void()> change) {
+    if (stepping_) return change();
+    platform_.reports.post(std::move(change));
+}
+
 void Engine::switchScene() {
     const std::string name = *std::exchange(nextScene_, std::nullopt);
     const Element scene = templates_.expand("scenes/" + name);
 
-    std::erase_if(kept_, [](const Ref<Node>& node) { return !node; });
     for (Node* top : stage_.paintOrder()) {
         if (std::ranges::find(kept_, top, &Ref<Node>::get) == kept_.end()) top->destroy();
     }
     stage_.sweep();
+    // After the sweep, which frees what was kept but destroyed before the step.
+    std::erase_if(kept_, [](const Ref<Node>& node) { return !node; });
     // The first scene has no press to inherit.
     if (!sceneName_.empty()) disownFingers();
 

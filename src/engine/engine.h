@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +51,9 @@ public:
     void loadScene(int index);
     /// For an object at the top: it outlives its scene and lies above the next.
     void keepAcrossScenes(Node& node);
+    /// For what is called from outside the step: `change` runs at once within a step, and otherwise early in
+    /// the next one, after its scene has loaded, so that nothing changes under the scene load's feet.
+    void duringStep(std::function<void()> change);
 
     // Time
 
@@ -81,6 +85,7 @@ private:
     std::vector<std::string> scenes_;
     std::string sceneName_;
     std::optional<std::string> nextScene_;
+    bool stepping_ = false;
 
     Timers timers_;
     float timeScale_ = 1;

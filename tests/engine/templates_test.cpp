@@ -87,5 +87,18 @@ TEST_F(Templates, ADestroyedObjectReadsAsEmptyAndItsCallsNeverRun) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(Templates, WhatTheStageIsToldBetweenStepsWaitsForTheSceneThatTheNextStepLoads) {
+    Engine& engine = game.engine();
+    Node& gone = build("<Group/>");
+    engine.keepAcrossScenes(gone);
+    gone.destroy();
+    engine.loadScene("GamePlay");
+    std::string sceneSeen;
+    engine.duringStep([&] { sceneSeen = engine.sceneName(); });
+    EXPECT_EQ(sceneSeen, "");
+    game.play("frames 1");
+    EXPECT_EQ(sceneSeen, "GamePlay");
+}
+
 }  // namespace
 }  // namespace quillon::test

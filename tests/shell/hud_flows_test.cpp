@@ -259,6 +259,13 @@ TEST(Skip, MovesOnOneLevelWithOrWithoutAVideoInEitherSeries) {
     }
 }
 
+TEST(Skip, PastTheLastLevelFindsTheFirstWithItsCountdownStill) {
+    TestGame game({.series = "b"});
+    game.play("level 189\nadverts off\ntap skip\ntap skip-confirm\nwait 2\nexpect UnLockLevelNo 1");
+    EXPECT_EQ(secondsLost(game, "wait 4"), 0);
+    game.play("expect-text time-left 05.00");
+}
+
 TEST(Skip, BeforeAnyAnswerLeavesTimeForTheNextVisit) {
     TestGame game;
     game.play("adverts off\nframes 1\nscene GamePlay\nframes 1\ntap skip\ntap skip-confirm\nwait 2");

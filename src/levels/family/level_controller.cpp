@@ -166,14 +166,13 @@ void LevelController::LevelWrongAns() {
     }
 }
 
-void LevelController::goToStoredLevel() {
+void LevelController::goToStoredLevel(float bonusSeconds) {
     hud().placeStoredLevel();
-    hud().isIQpause = true;
+    hud().runCountdownFrom(hud().CounterTime + bonusSeconds);
 }
 
 void LevelController::CompleteLevelAns() {
-    goToStoredLevel();
-    hud().CounterTime += kNextLevelBonusSeconds;
+    goToStoredLevel(kNextLevelBonusSeconds);
 }
 
 void LevelController::leaveFor(Node& screen) {

@@ -144,7 +144,7 @@ protected:
     void leaveForLevelComplete(int badge);
 
 private:
-    void goToStoredLevel();
+    void goToStoredLevel(float bonusSeconds = 0);
 
     OfferLevels offers_;
     Ref<IngameHudHandling> hud_;

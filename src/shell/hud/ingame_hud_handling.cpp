@@ -27,6 +27,7 @@ std::string levelPath(int level) {
 void IngameHudHandling::wire() {
     Fields& scene = fields();
     CounterTime = scene.number("CounterTime", CounterTime);
+    startSeconds_ = CounterTime;
     timerScore_ = static_cast<int>(scene.number("timerScore", static_cast<float>(timerScore_)));
     timerTextRef = scene.object("timerTextRef");
     iqQuestionText = scene.object("iqQuestionText");
@@ -49,16 +50,10 @@ void IngameHudHandling::wire() {
 void IngameHudHandling::start() {
     RightAns = AnswerDocument(engine().platform().resources);
     placeStoredLevel();
-
-    // The first level is a gift: its countdown stands still.
-    if (const int level = storedLevel(store()); level != kFirstLevel) {
-        showLives();
-        isIQpause = true;
-        const float carried = store().getFloat(key::kCarriedSeconds);
-        CounterTime = level == kFreshTimeLevel ? static_cast<float>(timerScore_) : carried;
-        if (!std::isfinite(CounterTime)) CounterTime = 0;
-    }
-    timerTextRef->setText(countdownText(CounterTime));
+    const int level = storedLevel(store());
+    if (level != kFirstLevel) showLives();
+    runCountdownFrom(level == kFreshTimeLevel ? static_cast<float>(timerScore_)
+                                              : store().getFloat(key::kCarriedSeconds));
     applySoundSettings(engine(), *SettingScreenRef, *Musicref);
     if (store().getInt(key::kLiked) == 0) likeUsButton->hide();
     if (store().getInt(key::kHideRemoveAdsButton) == 1) RemoveAdsButton->hide();
@@ -100,6 +95,15 @@ void IngameHudHandling::OnTimerCalculation() {
     flunkPanel->cue("time-over");
     OnSoundPause();
     invoke("TimeOver", kOutOfTimeSeconds);
+}
+
+void IngameHudHandling::runCountdownFrom(float seconds) {
+    // The first level is a gift: its countdown stands still at the scene's time, however it is reached.
+    const bool gift = storedLevel(store()) == kFirstLevel;
+    isIQpause = !gift;
+    CounterTime = gift ? startSeconds_ : seconds;
+    if (!std::isfinite(CounterTime)) CounterTime = 0;
+    timerTextRef->setText(countdownText(CounterTime));
 }
 
 void IngameHudHandling::resumeCountdown() {

@@ -63,6 +63,8 @@ public:
     CurrentLevel* currentLevel() const;
     /// Replaces the level on show, if any, by the stored one; by the first if there is no such level.
     void placeStoredLevel();
+    /// Starts the countdown of the level on show, except at the first level.
+    void runCountdownFrom(float seconds);
     void removeLevel();
     void showLives();
     void showRightAnswer(const Explanation& explanation);
@@ -124,7 +126,8 @@ private:
 
     MenuReturn& menuReturn_;
     Pages& pages_;
-    int timerScore_ = 500;  ///< The seconds with which a scene load at level 9 starts.
+    int timerScore_ = 500;    ///< The seconds with which a scene load at level 9 starts.
+    float startSeconds_ = 0;  ///< The scene's countdown, at which the first level's stands.
     // The font weights of a bought answer: at one level, and at all the others.
     int changeFont = kRegularWeight;
     int changeFont1 = kRegularWeight;

@@ -45,5 +45,17 @@ TEST(Reminder, IsScheduledOnceAndShowsWhenDueAfterARestart) {
     player.play("wait 2\nexpect-shown notice\nwait 6\nexpect-hidden notice");
 }
 
+TEST(Reminder, ThatReplacesANoticeAsASceneLoadsLeavesTheGameRunning) {
+    // Due each second from the first, so that the second one takes the place of the first.
+    const TemporaryFolder folder;
+    folder.write("notifications.json", R"([{"id": 1, "due": "2026-03-04 10:00:01", "interval": 1,
+                                            "title": "Quillon", "text": "Come back"}])");
+    HeadlessGame game(Resources::standard("a"), parseTime("2026-03-04T10:00:00", kClockFormat).value(),
+                      {.save = {std::make_unique<MemorySave>()}, .dataFolder = folder.path()});
+    Interpreter player(game);
+    player.play("frames 60\nexpect-shown notice\nframes 59\nscene GamePlay\nframes 1\nexpect-shown notice");
+    player.play("wait 2\nexpect-text counter \"1 of 165\"");
+}
+
 }  // namespace
 }  // namespace quillon::test
