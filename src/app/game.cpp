@@ -51,8 +51,10 @@ Catalog Game::makeCatalog() {
 void Game::step() {
     social_.step();
     engine_.step();
-    if (store_.failed() && !std::exchange(toldOfLostSave_, true)) {
-        tell("Your progress is not being saved: the data folder cannot be written.");
+    if (store_.failed() != toldOfLostSave_) {
+        toldOfLostSave_ = store_.failed();
+        tell(toldOfLostSave_ ? "Your progress is not being saved: the data folder cannot be written."
+                             : "Your progress is being saved again.");
     }
 }
 

@@ -57,15 +57,29 @@ void Store::setStringLazily(std::string_view key, std::string value) {
 }
 
 bool Store::flush() {
-    if (!unsaved_.empty() && !file_->write(unsaved_)) {
-        failed_ = true;
-        commitsToSkip_ = kStepsBetweenRetries;
-        return false;
+    if (!unsaved_.empty()) {
+        failed_ = !file_->write(unsaved_);
+        if (failed_) {
+            commitsToSkip_ = kStepsBetweenRetries;
+            return false;
+        }
     }
     unsaved_.clear();
     urgent_ = false;
     commitsToSkip_ = 0;
     return true;
+}
+
+bool Store::saveOrUndo(const std::function<void()>& changes) {
+    StoreValues values = values_;
+    StoreValues unsaved = unsaved_;
+    const bool urgent = urgent_;
+    changes();
+    if (flush()) return true;
+    values_ = std::move(values);
+    unsaved_ = std::move(unsaved);
+    urgent_ = urgent;
+    return false;
 }
 
 void Store::commit() {

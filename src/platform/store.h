@@ -45,10 +45,13 @@ public:
 
     /// Writes every change now. False if that failed; the changes are then kept for the next try.
     bool flush();
+    /// Makes the changes and writes them now with any others that wait. If that fails, these changes are
+    /// undone and false is returned: for a credit that somebody else will offer again, such as a purchase.
+    bool saveOrUndo(const std::function<void()>& changes);
     /// Flushes if anything but a lazy value has changed. The engine calls it at the end of every step.
     /// After a failure it leaves the disk alone for some seconds.
     void commit();
-    /// True once a write has failed.
+    /// True from a failed write until the next one that succeeds.
     bool failed() const { return failed_; }
 
 private:

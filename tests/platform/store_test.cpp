@@ -51,6 +51,24 @@ TEST_F(StoreTest, AFailingDiskIsTriedSeldomAndLosesNothingIfItRecovers) {
     disk->writable = true;
     for (int step = 0; step < 10 * kStepsPerSecond; ++step) store->commit();
     EXPECT_EQ(disk->values, store->values());
+    EXPECT_FALSE(store->failed());
+}
+
+TEST_F(StoreTest, ChangesThatCannotBeSavedAtOnceAreUndoneAndTheOthersStillWait) {
+    store->setInt("hints", 10);
+    disk->writable = false;
+    store->commit();
+    EXPECT_FALSE(store->saveOrUndo([&] {
+        store->setInt("hints", 50);
+        store->setInt("bought", 1);
+    }));
+    EXPECT_EQ(store->values(), (StoreValues{{"hints", 10}}));
+
+    disk->writable = true;
+    for (int step = 0; step < 10 * kStepsPerSecond; ++step) store->commit();
+    EXPECT_EQ(disk->values, (StoreValues{{"hints", 10}}));
+    EXPECT_TRUE(store->saveOrUndo([&] { store->setInt("hints", 50); }));
+    EXPECT_EQ(disk->values.at("hints"), StoreValue(50));
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ void PurchaseComplete::Purchase(const std::string& shortId) {
     if (!engine().platform().device.networkReachable()) return;
     // Neither report needs this component, which a scene load may end before the store answers.
     const auto purchased = [&saved = store(), shortId, panel = closes_](const std::string&) {
-        PurchaseSuccessful(saved, shortId);
-        if (panel) panel->hide();
-        return saveCredit(saved);
+        const Processing processing = saveCredit(saved, [&] { PurchaseSuccessful(saved, shortId); });
+        if (processing == Processing::Complete && panel) panel->hide();
+        return processing;
     };
     const auto failed = [](const std::string& productId, const std::string& reason) {
         log::debug("The purchase of " + productId + " failed: " + reason);

@@ -54,10 +54,13 @@ Processing ProcessPurchase(const StoreConnection& connection, Store& store, cons
     }
     log::debug("ProcessPurchase: PASS. Product: " + quoted(productId));
     log::debug(row->logLine);
-    addHints(store, row->hints);
-    if (row->kind == Kind::RemoveAdverts) store.setInt(key::kAdvertsRemoved, 1);
-    if (row->kind == Kind::OfferPack && connection.showing) connection.showing->closeOffers();
-    return saveCredit(store);
+    const Processing processing = saveCredit(store, [&store, row] {
+        addHints(store, row->hints);
+        if (row->kind == Kind::RemoveAdverts) store.setInt(key::kAdvertsRemoved, 1);
+    });
+    if (processing == Processing::Complete && row->kind == Kind::OfferPack && connection.showing)
+        connection.showing->closeOffers();
+    return processing;
 }
 
 void OnPurchaseFailed(const StoreConnection& connection, const std::string& productId,
@@ -69,8 +72,10 @@ void OnPurchaseFailed(const StoreConnection& connection, const std::string& prod
 
 }  // namespace
 
-Processing saveCredit(Store& store) {
-    return store.flush() ? Processing::Complete : Processing::Pending;
+Processing saveCredit(Store& store, const std::function<void()>& credit) {
+    if (store.saveOrUndo(credit)) return Processing::Complete;
+    log::error("A purchase could not be credited, because the progress cannot be saved.");
+    return Processing::Pending;
 }
 
 void Purchaser::wire() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -19,8 +20,9 @@ struct StoreConnection {
     Ref<Purchaser> showing{};  ///< That of the scene on show.
 };
 
-/// The answer to a purchase that has been credited: complete only once the credit is on disk.
-Processing saveCredit(Store& store);
+/// Credits a purchase: complete once the credit is on disk. A pending one leaves the store as it was, since
+/// the store that sold it will deliver it again.
+Processing saveCredit(Store& store, const std::function<void()>& credit);
 
 /// Sells the products of its own table, and credits them when the store reports them.
 class Purchaser : public Component {

@@ -72,23 +72,35 @@ TEST(SceneBoundPurchase, CreditsByItsShortId) {
     }
 }
 
-TEST(Purchase, IsConfirmedOnlyOnceItsCreditIsOnDisk) {
-    const auto disk = std::make_shared<MemorySave::Disk>();
-    Store store(std::make_unique<MemorySave>(disk));
-    store.setInt(key::kHints, 50);
-    disk->writable = false;
-    EXPECT_EQ(saveCredit(store), Processing::Pending);
-    disk->writable = true;
-    EXPECT_EQ(saveCredit(store), Processing::Complete);
-
-    // Reports are delivered early in a step, long before the step saves of its own accord.
+TEST(Purchase, IsConfirmedOnlyOnceItsCreditIsOnDiskAndLeavesNothingWhilePending) {
     for (const std::string& shop : {kMenuShop, kLevelShop}) {
-        disk->values.clear();
+        SCOPED_TRACE(shop);
+        const auto disk = std::make_shared<MemorySave::Disk>();
         TestGame game({.disk = disk});
-        game.play(shop + "tap buy-40\nhold 0 purchase-confirm\nup 0\nframes 1");
+        game.play(shop);
+        disk->writable = false;
+        game.play("tap buy-300\ntap purchase-confirm\nexpect CurrentCheat 10\nexpect-shown buy-300");
+        EXPECT_FALSE(game.store().has("300cheat"));
+
+        // The store would deliver the purchase again, so a credit kept back would be paid twice.
+        disk->writable = true;
+        game.play("wait 6");
+        EXPECT_EQ(disk->values.at("CurrentCheat"), StoreValue(10));
+
+        // Reports are delivered early in a step, long before the step saves of its own accord.
+        game.play("tap buy-40\nhold 0 purchase-confirm\nup 0\nframes 1");
         game.engine().platform().reports.deliver();
         EXPECT_EQ(disk->values.at("CurrentCheat"), StoreValue(50));
     }
+}
+
+TEST(Purchase, APendingOfferPackKeepsItsOfferOpen) {
+    const auto disk = std::make_shared<MemorySave::Disk>();
+    TestGame game({.disk = disk});
+    game.play("level 2");
+    game.hud().Ms3Cheat->show();
+    disk->writable = false;
+    game.play("tap offer-buy\ntap purchase-confirm\nexpect CurrentCheat 10\nexpect-shown offer-buy");
 }
 
 }  // namespace
