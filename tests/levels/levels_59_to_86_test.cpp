@@ -51,6 +51,13 @@ TEST(ChargerCheck, OutlastsAFailingBridgeAndAnswersEightSecondsAfterThePlug) {
     game.play("frames 1\ncharger off\nwait 7.9\nexpect UnLockLevelNo 70\nwait 0.2\nexpect UnLockLevelNo 71");
 }
 
+TEST(ChargerCheck, CheersOnlyForAChargerPluggedInDuringTheLevel) {
+    TestGame already;
+    already.play("level 70\nwait 1\nexpect-hidden cable-cheer");
+    TestGame fresh;
+    fresh.play("charger off\nlevel 70\nwait 1\ncharger on\nframes 1\nexpect-shown cable-cheer");
+}
+
 TEST(QuietAnswers, PlayNoFanfare) {
     const std::vector<std::tuple<std::string, int, std::vector<std::string>>> levels{
         {"a", 71, {"Sound/Breaking Glasses"}}, {"a", 74, {}}, {"b", 61, {}}};

@@ -1,5 +1,6 @@
 #include "levels/family/twins/charger_check.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/widgets/animation.h"
@@ -19,20 +20,28 @@ ChargerCheck::ChargerCheck(LevelController& level, Java& java, std::string answe
 }
 
 void ChargerCheck::update() {
-    if (!charging()) return;
+    const std::optional<bool> charging = chargerState();
+    if (!charging) return;
+    if (!*charging) {
+        unplugged_ = true;
+        return;
+    }
+    if (std::exchange(done_, true)) return;
     log::debug("scuccess");
     setAnimating(true);
-    level().cue("charging");
+    // A charger that was in before the level began is not the player's doing, so the picture keeps quiet
+    // about it.
+    if (unplugged_) level().cue("plugged");
     level().answerAfter(kChargingSeconds, answerHandler_);
 }
 
-bool ChargerCheck::charging() const {
+std::optional<bool> ChargerCheck::chargerState() const {
     try {
         return BatteryLevelPlugin::ischarging(java_);
     } catch (const JavaError& error) {
         // Not an error line, since the next step asks again.
         log::debug(error.what());
-        return false;
+        return std::nullopt;
     }
 }
 

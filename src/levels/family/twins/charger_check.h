@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "levels/family/level_controller.h"
@@ -7,7 +8,8 @@
 
 namespace quillon {
 
-/// Waits for the charger. Child 1 then plays its animation until the handler answers the level.
+/// Waits for the charger. Child 1 then plays its animation until the handler answers the level, and a charger
+/// plugged in while the level is on show also sends the cue `plugged`.
 class ChargerCheck : public Mechanic {
 public:
     ChargerCheck(LevelController& level, Java& java, std::string answerHandler);
@@ -15,11 +17,13 @@ public:
     void update() override;
 
 private:
-    bool charging() const;
+    std::optional<bool> chargerState() const;
     void setAnimating(bool animating) const;
 
     Java& java_;
     std::string answerHandler_;
+    bool unplugged_ = false;
+    bool done_ = false;
 };
 
 }  // namespace quillon
