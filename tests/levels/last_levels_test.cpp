@@ -20,7 +20,7 @@ TEST(TapsInOrder, AMistakeCostsALifeAndKeepsTheProgress) {
          1, kAnswered},
         {"a", 154, "tap R", 1},
         {"b", 145,
-         "tap O; tap R; expect-text question \"Let there be good friendship.\"; tap G; wait 1.1; tap Y; tap "
+         "tap O; tap R; expect-text wish \"Let there be good friendship.\"; tap G; wait 1.1; tap Y; tap "
          "G",
          1, kAnswered},
     });
