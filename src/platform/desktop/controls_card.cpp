@@ -39,7 +39,8 @@ std::vector<Row> rows() {
         {"Turn like a compass", {"Q", "E"}, {"hold to keep turning"}},
         {"Hold it another way",
          {"1 to 6"},
-         {"1 portrait,  2 upside down,  3 landscape left,", "4 landscape right,  5 face up,  6 face down"}},
+         {"1 stood up tall,  2 tall and upside down,", "3 the usual way,  4 upside down,",
+          "5 face up,  6 face down"}},
     };
 }
 

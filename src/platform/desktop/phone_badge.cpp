@@ -29,10 +29,11 @@ struct Pose {
 
 Pose poseOf(Orientation posture) {
     switch (posture) {
-        case Orientation::Portrait: return {"Portrait", -90};
-        case Orientation::PortraitUpsideDown: return {"Upside down", 90};
-        case Orientation::LandscapeLeft: return {"Landscape left", 0};
-        case Orientation::LandscapeRight: return {"Landscape right", 180};
+        // Named as a player would say it, with the game held wide the usual way.
+        case Orientation::Portrait: return {"Stood up tall", -90};
+        case Orientation::PortraitUpsideDown: return {"Tall, upside down", 90};
+        case Orientation::LandscapeLeft: return {"The usual way", 0};
+        case Orientation::LandscapeRight: return {"Upside down", 180};
         case Orientation::FaceDown: return {"Face down", 0, true};
         default: return {"Face up", 0, true};
     }
