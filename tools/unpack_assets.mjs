@@ -19,6 +19,15 @@ function withoutReferences(body) {
     });
 }
 
+// Pack drawings cut off flat at the edge of their box, rounded out again.
+const roundedOut = {
+    cow: [["M30 23a2 2 0 1 0 0 4z", "M30 23a2 2 0 1 0 0 4a2 2 0 1 0 0-4z"]],
+};
+
+function mended(name, body) {
+    return (roundedOut[name] ?? []).reduce((mending, [cut, whole]) => mending.replace(cut, whole), body);
+}
+
 function pictureNamed(pack, name) {
     if (name in pack.icons) return { width: pack.width, height: pack.height, ...pack.icons[name] };
     const { parent, hFlip } = pack.aliases[name];
@@ -32,7 +41,7 @@ function unpackPictures(folder) {
     for (const name of Object.keys({ ...pack.icons, ...pack.aliases })) {
         const { body, width, height } = pictureNamed(pack, name);
         const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${width} ${height}">`;
-        writeFileSync(join(folder, `${name}.svg`), `${svg}${withoutReferences(body)}</svg>\n`);
+        writeFileSync(join(folder, `${name}.svg`), `${svg}${withoutReferences(mended(name, body))}</svg>\n`);
     }
 }
 
