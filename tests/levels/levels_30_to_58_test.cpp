@@ -39,8 +39,8 @@ TEST(DraggedPieces, MustCoverTheirDistance) {
         {"a", 39, "drag boomerang gap@100,0; expect-at boomerang 960,170", 0},
         {"b", 30, "drag boomerang gap@99,0; wait 1; expect-shown less-than", 0, kAnswered},
         {"a", 42, "drag loose loose@0,-45", 0},
-        {"a", 48, "drag magnet magnet@201,0", 0, kAnswered},
-        {"b", 32, "tap 50,50; drag magnet magnet@200,0; expect-at magnet 810,335", 0},
+        {"a", 48, "drag shell shell@201,0", 0, kAnswered},
+        {"b", 32, "tap 50,50; drag shell shell@200,0; expect-at shell 840,236", 0},
     });
 }
 
@@ -127,7 +127,7 @@ TEST(CandyLetters, TheQuestionFollowsTheLetters) {
 TEST(AnswerCard, KeepsAPictureOrAFontToItsOwnLevel) {
     TestGame game({.series = "b"});
     const auto weight = [&] { return game.find("explanation").look.text->weight; };
-    game.play("level 32\ndrag magnet 1100,320");
+    game.play("level 32\ndrag shell 940,480");
     EXPECT_NE(weight(), kRegularWeight);
     game.play("tap 640,360\ntap SWIMS\nexpect-shown second-picture");
     EXPECT_EQ(weight(), kRegularWeight);
