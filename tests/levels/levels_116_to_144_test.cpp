@@ -6,10 +6,10 @@
 namespace quillon::test {
 namespace {
 
-TEST(ThousandPresses, TheCounterAnswersAtOneLevelAndTheOneMakesTheLostKeyAtTheOther) {
+TEST(ThousandPresses, DoneAnswersAtOneLevelAndTheOneMakesTheLostKeyAtTheOther) {
     expectAttempts({
         {"a", 116, "tap big-button", 1},
-        {"a", 116, "tap counter", 0, kAnswered},
+        {"a", 116, "tap done", 0, kAnswered},
         {"b", 185, "drag loose 1000,520; tap socket", 1},
         {"b", 185, "tap launch; expect-shown remark", 0},
         {"b", 185, "drag loose 1000,520; tap launch", 0},
@@ -66,13 +66,15 @@ TEST(TurnOver, WantsItsOwnPosture) {
     });
 }
 
-TEST(CompassTurn, FillsWithAFallingHeadingAndNotDuringAPause) {
+TEST(CompassTurn, FillsWithAFallingHeadingSaysSoWhenTurnedBackAndStopsDuringAPause) {
     TestGame game;
-    game.play("heading 300\nlevel 127");
+    game.play("heading 200\nlevel 127");
     const float& fill = game.find("day").look.radialFill;
-    game.play("turn 40\nturn -8");
+    game.play("turn 40\nturn -8\nexpect-hidden \"Other way! That's yesterday.\"");
     EXPECT_EQ(fill, 0);
-    game.play("turn -82");
+    game.play("turn 100\nexpect-shown \"Other way! That's yesterday.\"");
+    EXPECT_EQ(fill, 0);
+    game.play("turn -90");
     EXPECT_NEAR(fill, 0.25, 0.001);
 
     game.hud().isCheatActive = true;
@@ -120,8 +122,8 @@ TEST(LaterDrags, AMissIsFreeAndThePieceStaysOrReturnsAsItsLevelSays) {
         {"a", 132, "drag cone forehead@50,0; expect-at cone 1025,330", 0},
         {"a", 134, "drag mouse 680,400; expect-at mouse 920,292", 0},
         {"a", 136, "drag crossbones spot@30,0; expect-at crossbones 1062,352", 0},
-        {"a", 141, "drag price 610,100; expect-at price 610,330", 0},
-        {"a", 141, "drag price 610,380; expect-at price 610,330", 0},
+        {"a", 141, "drag price 610,100; expect-at price 610,300", 0},
+        {"a", 141, "drag price 610,350; expect-at price 610,300", 0},
         {"a", 143, "drag cake 200,400; expect-at cake 200,300", 0},
         {"a", 143, "drag cake 199,400", 0, kAnswered},
     });

@@ -9,16 +9,28 @@
 namespace quillon {
 
 /// One whole turn of the phone, anticlockwise like a plate on a table. The dial fills as it goes round.
+/// Turning the other way fills nothing, but each third of a turn that way cues `turned-back`.
 class CompassTurn : public Mechanic {
 public:
     CompassTurn(LevelController& level, Node& dial, Reaction turned)
-        : Mechanic(level), dial_(dial), turn_(level.device().heading()), turned_(std::move(turned)) {}
+        : Mechanic(level),
+          dial_(dial),
+          turn_(level.device().heading()),
+          backwards_(-level.device().heading()),
+          turned_(std::move(turned)) {}
 
     void update() override {
         // A compass in a steady hand wanders this much.
         constexpr float kJitterDegrees = 10;
         if (level().modalOpen()) return;
-        turn_.follow(level().device().heading());
+        const float heading = level().device().heading();
+        turn_.follow(heading);
+        backwards_.follow(-heading);
+        constexpr float kBackwardsDegrees = 120;
+        if (backwards_.degrees() > kBackwardsDegrees) {
+            backwards_ = TurnCounter(-heading);
+            level().cue("turned-back");
+        }
 
         const float degrees = turn_.degrees();
         dial_->look.radialFill = degrees > kJitterDegrees ? std::min(degrees / kFullTurnDegrees, 1.0F) : 0;
@@ -30,6 +42,7 @@ public:
 private:
     Ref<Node> dial_;
     TurnCounter turn_;
+    TurnCounter backwards_;
     Reaction turned_;
 };
 
