@@ -35,6 +35,21 @@ TEST(DraggedPieces, AnswerOnlyWithinTheirDistance) {
     });
 }
 
+TEST(DraggedPieces, OfTwoFingersAnswerOnlyThroughThePieceDraggedLast) {
+    const std::string bothHeld = R"(hold 0 "Red Round"; hold 1 "Yellow Round"; )";
+    expectAttempts({
+        {"a", 180, bothHeld + R"(slide 0 clown; slide 1 900,560; release 0; expect-at "Red Round" 560,448)",
+         0},
+        {"b", 180, bothHeld + R"(slide 1 900,560; slide 0 clown; release 0; expect-shown red-nose)", 0,
+         kAnswered},
+        {"a", 10,
+         bothHeld +
+             R"(slide 1 900,500; slide 0 300,560; release 0; release 1; expect-at "Red Round" 335,310; )"
+             R"(expect-at "Yellow Round" 655,310)",
+         0},
+    });
+}
+
 TEST(Contacts, JoinSticksAndKeepTheDogFromPizza) {
     expectAttempts({
         {"a", 11, "drag dog 300,270 600,270 700,270 doorstep; expect-at dog 150,290", 1},
