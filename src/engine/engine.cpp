@@ -30,7 +30,7 @@ void Engine::step() {
         bool& flag;
         ~Stepping() { flag = false; }
     } stepping{stepping_};
-    timers_.advance(static_cast<double>(timeScale_) / kStepsPerSecond);
+    timers_.advance(timeScale_);
     // A report finds the new scene set up, not the old one on its way out.
     if (nextScene_) switchScene();
     platform_.reports.deliver();

@@ -59,6 +59,8 @@ public:
 
     Timers& timers() { return timers_; }
     double time() const { return timers_.now(); }
+    /// The same in steps; a whole number while the game runs at its own pace.
+    double steps() const { return timers_.steps(); }
     float frameTime() const { return kStepSeconds * timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
 

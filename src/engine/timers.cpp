@@ -14,7 +14,7 @@ constexpr double kToleranceSeconds = 1e-4;
 
 Timer Timers::add(Component& owner, float seconds, float intervalSeconds, std::function<void()> work) {
     const Timer timer{++lastId_};
-    calls_.emplace(timer, Call{owner, now_ + seconds, intervalSeconds, std::move(work)});
+    calls_.emplace(timer, Call{owner, now() + seconds, intervalSeconds, std::move(work)});
     return timer;
 }
 
@@ -32,7 +32,7 @@ void Timers::runDue() {
         Call& call = next->second;
         if (!call.owner || call.owner->node().doomed()) {
             calls_.erase(next);
-        } else if (call.due <= now_ + kToleranceSeconds) {
+        } else if (call.due <= now() + kToleranceSeconds) {
             const auto work = call.work;
             call.due += call.interval;
             if (call.interval <= 0) calls_.erase(next);

@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "platform/geometry.h"
 
 namespace quillon {
 
 /// Game time and the calls that wait for it. A call ends with the component that asked for it.
 class Timers {
 public:
-    double now() const { return now_; }
-    void advance(double seconds) { now_ += seconds; }
+    /// Game time is counted in steps, whole ones while the game runs at its own pace, so that it never
+    /// drifts from them as a sum of their seconds would.
+    double steps() const { return steps_; }
+    double now() const { return steps_ / kStepsPerSecond; }
+    /// By what one step is worth.
+    void advance(double steps) { steps_ += steps; }
 
     /// An interval of 0 means once.
     Timer add(Component& owner, float seconds, float intervalSeconds, std::function<void()> work);
@@ -31,7 +36,7 @@ private:
         std::function<void()> work;
     };
 
-    double now_ = 0;
+    double steps_ = 0;
     int lastId_ = 0;
     std::map<Timer, Call> calls_;
     std::vector<std::function<void()>> endOfFrame_;

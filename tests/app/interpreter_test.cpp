@@ -62,5 +62,21 @@ TEST(Interpreter, StateDescribesObjectsBindingsAndEventsOnce) {
     EXPECT_EQ(answers[2]["id"], named("plus")["id"]);
 }
 
+TEST(Interpreter, StateGivesTheCentreOfAnObjectWhosePivotLiesElsewhere) {
+    TestGame game;
+    game.play("level 121");
+    for (const char* pinch : {"", "pinch bruno 300 200"}) {
+        SCOPED_TRACE(pinch);
+        game.play(pinch);
+        const json objects = serve(game, "state").answers[0]["objects"];
+        const json& bruno = *std::find_if(objects.begin(), objects.end(),
+                                          [](const json& each) { return each["name"] == "bruno"; });
+        // His pivot is at his feet, six hundredths of his height above the bottom of his box.
+        EXPECT_FLOAT_EQ(bruno["cx"].get<float>(), bruno["x"].get<float>());
+        EXPECT_NEAR(bruno["cy"].get<float>(),
+                    bruno["y"].get<float>() + (0.5F - 0.06F) * bruno["h"].get<float>(), 0.01);
+    }
+}
+
 }  // namespace
 }  // namespace quillon::test

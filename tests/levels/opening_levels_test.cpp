@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "shell/progress.h"
 #include "support/attempts.h"
 #include "support/test_game.h"
 
@@ -34,6 +35,21 @@ TEST(DraggedPieces, AnswerOnlyWithinTheirDistance) {
     });
 }
 
+TEST(DraggedPieces, OfTwoFingersAnswerOnlyThroughThePieceDraggedLast) {
+    const std::string bothHeld = R"(hold 0 "Red Round"; hold 1 "Yellow Round"; )";
+    expectAttempts({
+        {"a", 180, bothHeld + R"(slide 0 clown; slide 1 900,560; release 0; expect-at "Red Round" 560,448)",
+         0},
+        {"b", 180, bothHeld + R"(slide 1 900,560; slide 0 clown; release 0; expect-shown red-nose)", 0,
+         kAnswered},
+        {"a", 10,
+         bothHeld +
+             R"(slide 1 900,500; slide 0 300,560; release 0; release 1; expect-at "Red Round" 335,310; )"
+             R"(expect-at "Yellow Round" 655,310)",
+         0},
+    });
+}
+
 TEST(Contacts, JoinSticksAndKeepTheDogFromPizza) {
     expectAttempts({
         {"a", 11, "drag dog 300,270 600,270 700,270 doorstep; expect-at dog 150,290", 1},
@@ -56,6 +72,43 @@ TEST(Timing, PunishesSlowThumpsAndEarlyStarts) {
         {"b", 10, "await green-lamp; wait 0.82; tap pedal", 1},
         {"a", 20, "tap baby; expect-shown cross; expect-shown dummy", 0},
     });
+}
+
+TEST(TimedTaps, CountATapWithinASecondOfTheLastAndNeverOneASecondLaterWhateverTheStep) {
+    constexpr int kStepsInASecond = 60;
+    constexpr float kMinutes = 600;
+    struct Case {
+        const char* series;
+        int level;
+        const char* tap;
+        int taps;
+    };
+    for (const auto& [series, level, tap, taps] :
+         {Case{"a", 16, "Level16AlarmTap", 4}, Case{"b", 12, "Level9AlarmTap", 4},
+          Case{"a", 50, "Level50MosquitoKill", 3}, Case{"b", 49, "Level45MosquitoKill", 3}}) {
+        SCOPED_TRACE(std::string(series) + std::to_string(level));
+        TestGame game({.series = series});
+        game.play("level " + std::to_string(level));
+        Component& controller = game.find(std::to_string(level)).get<Component>();
+        // A run whose last gap is one second long, begun on each step of a second in turn.
+        const auto run = [&](int lastGap) {
+            for (int count = 1; count <= taps; ++count) {
+                if (count > 1) game.host().step(count < taps ? kStepsInASecond - 1 : lastGap);
+                controller.call(tap);
+            }
+        };
+        for (int offset = 0; offset < kStepsInASecond; ++offset) {
+            game.host().step(offset);
+            run(kStepsInASecond);
+            ASSERT_EQ(storedLevel(game.store()), level) << "begun on step " << offset;
+            // Broken off, which costs a life and ten seconds: both come back for the next run.
+            game.play("wait 2.5\nset LifeValue int 5");
+            game.hud().showLives();
+            game.hud().CounterTime = kMinutes;
+        }
+        run(kStepsInASecond - 1);
+        EXPECT_EQ(storedLevel(game.store()), level + 1);
+    }
 }
 
 TEST(TwoFingers, TwistTheBlockAndSpreadTheCat) {

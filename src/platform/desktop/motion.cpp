@@ -56,7 +56,8 @@ void Motion::pose(Orientation posture) {
 
 void Motion::unpose() {
     const Orientation natural = sensedPosture_ == Orientation::Unknown ? Orientation::FaceUp : sensedPosture_;
-    if (posture_ != natural) pose(natural);
+    // Quietly: the player did not ask for it, so the small phone does not act it out.
+    posture_ = natural;
 }
 
 void Motion::sense(Vec3 reading) {

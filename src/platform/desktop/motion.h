@@ -17,7 +17,8 @@ public:
     void release(Key key) { held_.erase(key); }
     void releaseAll() { held_.clear(); }
     void pose(Orientation posture);
-    /// Back to face up, or to how the real device is held. A posture left over would answer the next level.
+    /// Back to face up, or to how the real device is held, as no key's doing. A posture left over would
+    /// answer the next level.
     void unpose();
     /// A real accelerometer's reading in g. It replaces the posture's gravity; the keys go on working.
     void sense(Vec3 reading);

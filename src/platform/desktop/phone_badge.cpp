@@ -55,19 +55,20 @@ void PhoneBadge::step(const Motion& motion) {
         stepsLeft_ = kShownSteps;
         shown_ = motion.activity();
         caption_ = captionOf(motion);
+        posture_ = motion.orientation();
     } else if (stepsLeft_ > 0) {
         --stepsLeft_;
     }
     if (stepsLeft_ == 0) makingWay_ = false;
     lift_ = std::lerp(lift_, makingWay_ ? kLiftUnits : 0, kEasePerStep);
 
-    const Pose pose = poseOf(motion.orientation());
+    const Pose pose = poseOf(posture_);
     const float turn = shown_ == Activity::Turning ? motion.heading() : 0;
     const float degrees = pose.degrees - turn - motion.tilt() * kFullTiltDegrees;
     degrees_ += std::remainder(degrees - degrees_, 360.0F) * kEasePerStep;
     const bool seenFromTheSide = pose.lying && shown_ == Activity::Posing;
     foreshortening_ = std::lerp(foreshortening_, seenFromTheSide ? kLyingForeshortening : 1, kEasePerStep);
-    faceDown_ = motion.orientation() == Orientation::FaceDown;
+    faceDown_ = posture_ == Orientation::FaceDown;
     swing_ = motion.swing();
 }
 

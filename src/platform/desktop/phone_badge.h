@@ -21,6 +21,8 @@ private:
     int stepsLeft_ = 0;
     Motion::Activity shown_ = Motion::Activity::Still;
     std::string caption_;
+    /// The one that the keys last showed: a posture that the game puts back does not turn the phone over.
+    Orientation posture_ = Orientation::FaceUp;
     bool faceDown_ = false;
     bool makingWay_ = false;
     float lift_ = 0;

@@ -107,6 +107,10 @@ TEST(PhoneBadge, ShowsAChangeForAMomentOnly) {
     motion.pose(Orientation::Portrait);
     EXPECT_TRUE(showsAfter(kStepsPerSecond));
     EXPECT_FALSE(showsAfter(kStepsPerSecond));
+    // The posture that the game puts back at a level's end was no key's doing.
+    motion.unpose();
+    EXPECT_FALSE(showsAfter(1));
+    EXPECT_EQ(motion.orientation(), Orientation::FaceUp);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void DraggedPiece::drag() {
     if (succeeded_ || level().solved()) return;
     if (!start_) start_ = piece_->position();
     dragged_ = true;
+    standsAside_ = false;
     moveToPointer(level(), *piece_, rule_.axis);
 }
 
@@ -38,7 +39,7 @@ void DraggedPiece::update() {
 
     const Vec2 start = *std::exchange(start_, std::nullopt);
     const bool wasDragged = std::exchange(dragged_, false);
-    succeeded_ = lands(*piece_, start, rule_);
+    succeeded_ = !std::exchange(standsAside_, false) && lands(*piece_, start, rule_);
     if (succeeded_) return success_();
     if (rule_.returns) piece_->setPosition(start);
     if (wasDragged && rule_.missed) rule_.missed();

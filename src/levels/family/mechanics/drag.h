@@ -26,6 +26,9 @@ public:
     /// Names the handler of the piece's drag event.
     DraggedPiece& draggedBy(std::string handlerName);
     void drag();
+    /// Another piece has been dragged since this one: the next release leaves this one unjudged, and takes it
+    /// back to where it was at the press, as a miss would.
+    void standAside() { standsAside_ = true; }
     /// Takes the piece out of the hand that is dragging it, and back to where it was at the press.
     void putBack();
     bool succeeded() const { return succeeded_; }
@@ -45,6 +48,7 @@ private:
     Reaction success_;
     std::optional<Vec2> start_;
     bool dragged_ = false;
+    bool standsAside_ = false;
     bool succeeded_ = false;
 };
 

@@ -4,7 +4,8 @@ namespace quillon {
 
 namespace {
 
-constexpr double kLongestGapSeconds = 1;
+// In steps, which are counted exactly, where a second would be a sum of rounded parts.
+constexpr double kLongestGapSteps = kStepsPerSecond;
 constexpr float kCheckIntervalSeconds = 1;
 
 }  // namespace
@@ -19,12 +20,12 @@ void TimedTaps::tappedBy(std::string tapHandler, const std::string& checkHandler
 }
 
 bool TimedTaps::lapsed() const {
-    return count_ > 0 && level().engine().time() - lastTap_ >= kLongestGapSeconds;
+    return count_ > 0 && level().engine().steps() - lastTap_ >= kLongestGapSteps;
 }
 
 void TimedTaps::tap() {
     if (lapsed() || level().solved()) return;
-    lastTap_ = level().engine().time();
+    lastTap_ = level().engine().steps();
     counted_(++count_);
     if (count_ == wanted_) done_();
 }

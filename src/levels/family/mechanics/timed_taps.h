@@ -25,7 +25,7 @@ private:
     std::function<void(int)> counted_;
     Reaction done_;
     int count_ = 0;
-    double lastTap_ = 0;
+    double lastTap_ = 0;  ///< In steps.
 };
 
 }  // namespace quillon

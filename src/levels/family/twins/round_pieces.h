@@ -16,7 +16,8 @@ inline void dragRedOrYellow(LevelController& level, const std::string& prefix, s
     };
     const Reaction answer = level.answerOn(std::move(answerHandler), {.then = clearStage});
 
-    // The pieces may be each other's targets, so it is the one dragged last that picks the result.
+    // Only the piece dragged last is judged, as with one finger, and picks the result; the pieces may be each
+    // other's targets.
     int& resultChild = level.keep(0);
     const auto landed = [&level, &resultChild, answer] {
         level.show({resultChild});
@@ -33,6 +34,7 @@ inline void dragRedOrYellow(LevelController& level, const std::string& prefix, s
                  if (!isRed && dragged.name != "Yellow Round") return;
                  resultChild = isRed ? kRedResultChild : kYellowResultChild;
                  (isRed ? red : yellow).drag();
+                 (isRed ? yellow : red).standAside();
              });
 }
 
