@@ -172,6 +172,7 @@ TEST(ScreenshotShare, PaysEveryTimeThePictureCouldBeSaved) {
         completeABlock(game);
         game.play("tap share\nexpect CurrentCheat " + hints + "\nexpect-hidden share");
         EXPECT_THAT(game.takeEvents("share"), ElementsAre(picture));
+        EXPECT_EQ(game.find("system-card/message").text(), "Quillon");
         game.play("tap share-close");
     }
     EXPECT_THAT(readFile(picture).value_or(""), testing::StartsWith("\x89PNG"));
