@@ -11,9 +11,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 if(QUILLON_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # A float too large for the integer that it is turned into is undefined too, though UBSan leaves it out.
+    set(QUILLON_SANITIZERS address,undefined,float-cast-overflow)
+    add_compile_options(-fsanitize=${QUILLON_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_link_options(-fsanitize=address,undefined)
+    add_link_options(-fsanitize=${QUILLON_SANITIZERS})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         # The instrumentation makes this warning misfire inside the standard library.
         add_compile_options(-Wno-maybe-uninitialized)

@@ -1,5 +1,7 @@
 #include "platform/log.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include <spdlog/logger.h>
@@ -29,6 +31,22 @@ void debug(std::string_view line) {
 
 void error(std::string_view line) {
     logger().log(spdlog::level::err, spdlog::string_view_t(line));
+}
+
+std::string printable(std::string_view text, std::size_t most) {
+    constexpr std::string_view kCut = "...";
+    std::string line;
+    for (const char byte : text) {
+        if (line.size() > most) break;
+        if (std::isspace(static_cast<unsigned char>(byte))) {
+            if (!line.empty() && !line.ends_with(' ')) line += ' ';
+        } else {
+            line += std::isprint(static_cast<unsigned char>(byte)) ? byte : '?';
+        }
+    }
+    if (line.size() > most) return line.substr(0, most - std::min(most, kCut.size())) + std::string(kCut);
+    if (line.ends_with(' ')) line.pop_back();
+    return line;
 }
 
 }  // namespace quillon::log

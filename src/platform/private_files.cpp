@@ -1,8 +1,11 @@
 #include "platform/private_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +23,37 @@ void makeMissingFolders(const fs::path& folder) {
     mkdir(folder.c_str(), S_IRWXU);
 }
 
+/// A link counts, wherever it leads.
+bool isThere(const fs::path& entry) {
+    std::error_code unreachable;
+    return fs::exists(fs::symlink_status(entry, unreachable));
+}
+
+fs::path withSuffix(fs::path entry, std::string_view suffix) {
+    return entry += suffix;
+}
+
+bool renameOnto(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // A file system that cannot promise it: the name was free a moment ago.
+    return errno == EINVAL && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
+
+std::optional<fs::path> setAside(const fs::path& entry, std::initializer_list<std::string_view> companions) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = withSuffix(entry, ".damaged-" + std::to_string(number));
+        const auto taken = [&](std::string_view suffix) { return isThere(withSuffix(aside, suffix)); };
+        if (taken("") || std::ranges::any_of(companions, taken)) continue;
+        for (const std::string_view suffix : companions) {
+            const fs::path companion = withSuffix(entry, suffix);
+            if (!renameOnto(companion, withSuffix(aside, suffix)) && isThere(companion)) return std::nullopt;
+        }
+        if (!renameOnto(entry, aside)) return std::nullopt;
+        return aside;
+    }
+}
 
 void makePrivateFolder(const fs::path& folder) {
     makeMissingFolders(folder);

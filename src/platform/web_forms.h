@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,10 +12,12 @@ namespace quillon {
 class WebForms {
 public:
     using Form = std::vector<std::pair<std::string, std::string>>;
+    /// Of an answer, which the game only logs.
+    static constexpr std::size_t kMostAnswerBytes = 1024;
 
     virtual ~WebForms() = default;
 
-    /// The text of the answer comes as a report; it is empty if there was none.
+    /// The text of the answer, or its first bytes, comes as a report; it is empty if there was none.
     virtual void post(const std::string& path, const Form& form,
                       std::function<void(const std::string&)> answered) = 0;
 };

@@ -210,14 +210,18 @@ TEST(LevelComplete, GoesOnAtTheStoredLevelAfterAnAdvertIfThereIsOne) {
         SCOPED_TRACE(before);
         TestGame game;
         // Not a checkpoint, as in the second series.
-        game.play("level 5\ntap moon\ntap 640,360\nset UnLockLevelNo int 4\n" + before);
+        game.play("level 5");
+        game.solve();
+        game.play("tap 640,360\nset UnLockLevelNo int 4\n" + before);
         game.play("tap complete-continue\n" + after + "\nexpect-text counter \"4 of 165\"");
     }
 }
 
 TEST(LevelComplete, HasABadgeOfItsOwnForEachBlockAndEndsTheGameWithTheCredits) {
     TestGame game;
-    game.play("level 5\ntap moon\ntap 640,360");
+    game.play("level 5");
+    game.solve();
+    game.play("tap 640,360");
     EXPECT_EQ(std::set(game.hud().MSprites.begin(), game.hud().MSprites.end()).size(), 33U);
     game.hud().isGameComplate = true;
     game.play("tap complete-continue\ntap advert-close\ntap credits-home\nexpect-shown home");

@@ -72,9 +72,11 @@ void Database::rollBack() noexcept {
 
 void Database::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
+    using enum DatabaseError::Fault;
     // Our statements are sound, so a plain SQLITE_ERROR means that the tables are not ours.
     const bool damaged = status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection_.get()), damaged);
+    throw DatabaseError(sqlite3_errmsg(connection_.get()),
+                        damaged ? Damaged : (status == SQLITE_READONLY ? ReadOnly : Access));
 }
 
 }  // namespace quillon

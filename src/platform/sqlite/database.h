@@ -15,14 +15,18 @@ namespace quillon {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged)
-        : std::runtime_error(message), damaged_(damaged) {}
+    enum class Fault {
+        Damaged,   ///< In what the file holds.
+        ReadOnly,  ///< The file takes no writes: SQLite will not write it, or the system will not let it.
+        Access,    ///< In getting at it: the disk, the folder, another's lock.
+    };
 
-    /// The fault is in what the file holds, not in getting at it.
-    bool damaged() const { return damaged_; }
+    DatabaseError(const std::string& message, Fault fault) : std::runtime_error(message), fault_(fault) {}
+
+    Fault fault() const { return fault_; }
 
 private:
-    bool damaged_;
+    Fault fault_;
 };
 
 /// A connection to an SQLite file that exists. Whatever fails throws DatabaseError.

@@ -1,7 +1,5 @@
 #include "platform/standins/file_database.h"
 
-#include <system_error>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/file_lock.h"
@@ -18,8 +16,8 @@ void FileDatabase::runTransaction(const Reference& node, Transaction body) {
     auto value = nlohmann::json::parse(readFile(file).value_or(""), nullptr, false);
     if (value.is_discarded()) {
         // If there is a file at all, somebody may still be able to mend it.
-        std::error_code absent;
-        std::filesystem::rename(file, file + ".damaged", absent);
+        if (const auto aside = setAside(file))
+            log::error(file + " was damaged, and was moved to " + aside->string());
         value = nullptr;
     }
     if (!writePrivateFile(file, textOf(body(std::move(value))))) log::error("cannot write " + file);

@@ -1,5 +1,7 @@
 #include "platform/standins/test_notifications.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,17 @@ namespace {
 using std::chrono::seconds;
 
 constexpr const char* kDueFormat = "%Y-%m-%d %H:%M:%S";
+
+/// Nothing unless it is a whole number that an int can hold.
+std::optional<int> wholeNumber(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    return std::in_range<int>(number) ? std::optional(static_cast<int>(number)) : std::nullopt;
+}
 
 }  // namespace
 
@@ -49,15 +62,22 @@ void TestNotifications::load() {
     try {
         for (const auto& saved : nlohmann::json::parse(readFile(file_).value_or("[]"))) {
             const auto due = parseTime(saved.at("due"), kDueFormat);
-            const seconds interval{saved.at("interval").get<int>()};
-            if (!due || interval <= seconds::zero()) continue;
-            Entry entry{floor<seconds>(*due), interval, saved.at("title"), saved.at("text")};
+            const auto id = wholeNumber(saved.at("id"));
+            const auto interval = wholeNumber(saved.at("interval"));
+            if (!due || !id || !interval || *interval <= 0) {
+                log::error(file_.string() +
+                           ": a notification whose time, id or interval is out of reach is dropped");
+                continue;
+            }
+            Entry entry{floor<seconds>(*due), seconds{*interval}, saved.at("title"), saved.at("text")};
             // What fell due while the game was closed has no call to bring the player back now.
             entry.advancePast(clock_.now());
-            entries_[saved.at("id").get<int>()] = std::move(entry);
+            entries_[*id] = std::move(entry);
         }
     } catch (const nlohmann::json::exception& fault) {
-        log::error(file_.string() + ": " + fault.what());
+        const auto aside = setAside(file_);
+        log::error(file_.string() + ": " + fault.what() +
+                   (aside ? "; it was moved to " + aside->string() : ""));
     }
 }
 

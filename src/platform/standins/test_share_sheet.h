@@ -8,7 +8,7 @@
 
 namespace quillon {
 
-/// Sends nothing: it shows the picture and says where that is saved.
+/// Sends nothing: it shows what would be shared, the picture and the message.
 class TestShareSheet final : public ShareSheet {
 public:
     /// `cacheFolder` is an absolute path.
@@ -22,10 +22,7 @@ private:
         Card card{.title = "Test share: " + request.subject,
                   .message = request.text,
                   .buttons = {{"share-close", "Close"}}};
-        if (!request.files.empty()) {
-            card.picture = request.files.front();
-            card.message = "Nothing is sent. Your picture is saved as\n" + card.picture;
-        }
+        if (!request.files.empty()) card.picture = request.files.front();
         journal_.record({"share", card.picture});
         cards_.show(std::move(card));
     }

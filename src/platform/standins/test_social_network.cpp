@@ -83,7 +83,7 @@ void TestSocialNetwork::post(const PhotoPost& photo) {
     journal_.record({"post", photo.path});
     const auto file = album_ / photo.fileName;
     std::string outcome = "Test post: nothing is sent.";
-    if (writePrivateFile(file, photo.png)) outcome += " Your picture is saved as\n" + file.string();
+    if (writePrivateFile(file, photo.png)) outcome += " The picture is kept as " + photo.fileName + ".";
     cards_.notice(outcome);
 }
 

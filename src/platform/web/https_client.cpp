@@ -1,5 +1,6 @@
 #include "platform/web/https_client.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <utility>
@@ -20,9 +21,19 @@ std::unique_ptr<T, Release> owned(T* handle, Release release) {
     return {handle, release};
 }
 
-std::size_t appendTo(char* bytes, std::size_t /*one*/, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(bytes, count);
-    return count;
+struct Sink {
+    std::string& body;
+    std::size_t mostBytes;
+    bool full = false;
+};
+
+/// Stops the transfer once the body has all that it may take.
+std::size_t appendTo(char* bytes, std::size_t /*one*/, std::size_t count, void* into) {
+    Sink& sink = *static_cast<Sink*>(into);
+    const std::size_t taken = std::min(count, sink.mostBytes - sink.body.size());
+    sink.body.append(bytes, taken);
+    sink.full = taken < count;
+    return taken;
 }
 
 /// Like curl_easy_perform, but a stop request ends it at once.
@@ -78,11 +89,14 @@ HttpAnswer HttpsClient::send(const HttpRequest& request) const {
     set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
     set(CURLOPT_HTTPHEADER, headers.get());
     if (!request.body.empty()) set(CURLOPT_POSTFIELDS, request.body.c_str());
+    Sink sink{.body = answer.body, .mostBytes = request.mostAnswerBytes};
     set(CURLOPT_WRITEFUNCTION, appendTo);
-    set(CURLOPT_WRITEDATA, &answer.body);
+    set(CURLOPT_WRITEDATA, &sink);
 
     const CURLcode result = perform(transfer.get(), stop_.get_token());
-    if (result != CURLE_OK) return {.failure = curl_easy_strerror(result)};
+    if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && sink.full)) {
+        return {.failure = curl_easy_strerror(result)};
+    }
     curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &answer.status);
     constexpr int kLastRequest = -1;
     curl_header* etag = nullptr;
@@ -90,6 +104,12 @@ HttpAnswer HttpsClient::send(const HttpRequest& request) const {
         answer.etag = etag->value;
     }
     return answer;
+}
+
+std::string httpsOrigin(std::string_view address) {
+    while (address.ends_with('/')) address.remove_suffix(1);
+    if (address.find("://") != std::string_view::npos) return std::string(address);
+    return "https://" + std::string(address);
 }
 
 std::string urlEncoded(std::string_view text) {

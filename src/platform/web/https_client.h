@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <limits>
 #include <stop_token>
 #include <string>
 #include <string_view>
@@ -15,11 +16,13 @@ struct HttpRequest {
     std::string url;
     std::vector<std::string> headers{};
     std::string body{};
+    /// Of the answer's body, the rest of which is left unread.
+    std::size_t mostAnswerBytes = std::numeric_limits<std::size_t>::max();
 };
 
 struct HttpAnswer {
-    long status = 0;  ///< 0 if there was no answer; `failure` then says why.
-    std::string body{};
+    long status = 0;     ///< 0 if there was no answer; `failure` then says why.
+    std::string body{};  ///< Its beginning only, if it was longer than the request let it be.
     std::string etag{};
     std::string failure{};
 };
@@ -53,5 +56,9 @@ private:
 };
 
 std::string urlEncoded(std::string_view text);
+
+/// "https://host" or "https://host:port", for a host that is written with or without the "https://", and
+/// with or without a closing '/'. An address of another scheme keeps it, and the client then refuses it.
+std::string httpsOrigin(std::string_view address);
 
 }  // namespace quillon

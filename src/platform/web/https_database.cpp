@@ -9,7 +9,6 @@
 namespace quillon {
 namespace {
 
-constexpr const char* kScheme = "https://";
 constexpr long kPreconditionFailed = 412;
 
 /// Empty for a success.
@@ -20,14 +19,11 @@ std::string faultOf(const HttpAnswer& answer) {
 
 }  // namespace
 
-HttpsDatabase::HttpsDatabase(HttpsClient& client, std::string address)
-    : client_(client), root_(std::move(address)) {
-    if (root_.find("://") == std::string::npos) root_.insert(0, kScheme);
-    if (!root_.ends_with('/')) root_ += '/';
-}
+HttpsDatabase::HttpsDatabase(HttpsClient& client, const std::string& address)
+    : client_(client), root_(httpsOrigin(address) + '/') {}
 
 std::string HttpsDatabase::checkDependencies() const {
-    return root_.starts_with(kScheme) ? "" : "the database address is not an HTTPS one";
+    return root_.starts_with("https://") ? "" : "the database address is not an HTTPS one";
 }
 
 void HttpsDatabase::runTransaction(const Reference& node, Transaction body) {

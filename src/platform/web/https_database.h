@@ -11,7 +11,7 @@ public:
     static constexpr int kMostAttempts = 10;
 
     /// `address` is a host, with or without a port and a leading "https://".
-    HttpsDatabase(HttpsClient& client, std::string address);
+    HttpsDatabase(HttpsClient& client, const std::string& address);
 
     std::string checkDependencies() const override;
     Reference reference(const std::string& node) const override { return {root_ + node + ".json"}; }

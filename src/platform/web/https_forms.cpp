@@ -22,16 +22,20 @@ void HttpsForms::post(const std::string& path, const Form& form,
         reports_.post([answered = std::move(answered)] { answered({}); });
         return;
     }
-    journal_.record({"post", path});
     HttpRequest request{.method = "POST",
-                        .url = "https://" + host_ + path,
+                        .url = httpsOrigin(host_) + path,
                         .headers = {"Content-Type: application/x-www-form-urlencoded"},
-                        .body = bodyOf(form)};
-    client_.start([&reports = reports_, request = std::move(request),
+                        .body = bodyOf(form),
+                        .mostAnswerBytes = kMostAnswerBytes};
+    client_.start([&reports = reports_, &journal = journal_, path, request = std::move(request),
                    answered = std::move(answered)](const HttpsClient::Send& send) {
         HttpAnswer answer = send(request);
-        if (answer.status == 0) log::debug("the form was not posted: " + answer.failure);
-        reports.post([answered, text = std::move(answer.body)] { answered(text); });
+        const bool posted = answer.status != 0;
+        if (!posted) log::debug("the form was not posted: " + answer.failure);
+        reports.post([&journal, posted, path, answered, text = std::move(answer.body)] {
+            if (posted) journal.record({"post", path});
+            answered(text);
+        });
     });
 }
 

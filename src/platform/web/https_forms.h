@@ -9,7 +9,7 @@ namespace quillon {
 
 class HttpsForms final : public WebForms {
 public:
-    /// `host` may end in a port. Without a host nothing is sent.
+    /// `host` may begin with "https://" and end in a port. Without a host nothing is sent.
     HttpsForms(HttpsClient& client, std::string host, Reports& reports, Journal& journal)
         : client_(client), host_(std::move(host)), reports_(reports), journal_(journal) {}
 

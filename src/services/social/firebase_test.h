@@ -8,7 +8,8 @@
 
 namespace quillon {
 
-/// Keeps the shared list of the players who have logged in. It never listens to that list.
+/// No test, whatever its name says: it keeps the shared list of the players who have logged in, in the cloud
+/// database. It never listens to that list.
 class FirebaseTest : public Component {
 public:
     explicit FirebaseTest(CloudDatabase& database) : database_(database) {}

@@ -24,7 +24,9 @@ Routine SendFBDataToFirebase::SendData() {
     const auto email = [this] { return store().getString(key::kFormEmail); };
     co_await kEndOfFrame;
     while (name().empty() && email().empty()) co_await Wait{};
-    forms_.post(kEndpoint, {{"usrnm", name()}, {"email", email()}}, log::debug);
+    forms_.post(kEndpoint, {{"usrnm", name()}, {"email", email()}}, [](const std::string& answer) {
+        log::debug("the web form answered: " + log::printable(answer));
+    });
 }
 
 }  // namespace quillon

@@ -19,8 +19,8 @@ public:
     IngameHudHandling(MenuReturn& menuReturn, Pages& pages) : menuReturn_(menuReturn), pages_(pages) {}
 
     float CounterTime = 300;     ///< The countdown, in seconds.
-    bool isIQpause = false;      ///< True while the countdown RUNS.
-    bool isCheatActive = false;  ///< A modal panel is open.
+    bool isIQpause = false;      ///< Not a pause: set while the countdown runs, clear while it stands still.
+    bool isCheatActive = false;  ///< Set while any modal panel is open, not only one that sells hints.
     bool isCheatDone = false;    ///< A bought answer is on show.
     bool isTimeOver = false;
     bool isGameComplate = false;

@@ -44,7 +44,9 @@ TEST(Exits, TheBonusIsOfferedUntilItHasBeenTakenAndEveryFifthLevelHasABadge) {
     game.play("level 3\ntap match\ntap 640,360\nexpect-shown bonus-offer\nexpect-hidden HUD");
     game.play(
         "set After3LevelPopup int 1\nlevel 3\ntap match\ntap 640,360\nexpect-text counter \"4 of 165\"");
-    game.play("level 5\nwait 2.5\ntap moon\ntap 640,360\nexpect-shown level-complete");
+    game.play("level 5\nwait 2.5");
+    game.solve();
+    game.play("tap 640,360\nexpect-shown level-complete");
     EXPECT_EQ(game.hud().LevelCompleteref->child(1).child(0).text(), "09.57");
 }
 

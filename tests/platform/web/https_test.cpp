@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/log.h"
 #include "platform/web/https_database.h"
+#include "platform/web/https_forms.h"
 #include "support/tls_server.h"
 
 namespace quillon::test {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using nlohmann::json;
 using testing::HasSubstr;
 using Reply = TlsServer::Reply;
@@ -41,6 +44,55 @@ TEST(HttpsClient, GivesUpAtItsTimeLimit) {
     const TlsServer server([](const Request&) { return Reply{.hangs = true}; });
     EXPECT_THAT(fetch(HttpsClient(server.caBundle(), 200ms), "https://" + server.host()).failure,
                 HasSubstr("Timeout"));
+}
+
+/// Posts a form as the game does, and gives the answer once it has come.
+std::string post(const std::string& host, const std::string& caBundle, Journal& journal) {
+    Reports reports;
+    HttpsClient client(caBundle);
+    HttpsForms forms(client, host, reports, journal);
+    std::optional<std::string> answer;
+    forms.post("/form", {{"usrnm", "Ann"}}, [&](const std::string& text) { answer = text; });
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s; !answer;) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the form had no answer");
+        std::this_thread::sleep_for(1ms);
+        reports.deliver();
+    }
+    return *answer;
+}
+
+TEST(HttpsForms, RecordAPostOnlyOnceItHasLeftAndTakeTheHostWithOrWithoutItsScheme) {
+    const TlsServer server(greet);
+    const std::string nobody = TlsServer(greet).host();
+    const struct {
+        std::string host;
+        bool posts;
+    } cases[] = {{server.host(), true},
+                 {"https://" + server.host() + "/", true},
+                 {"http://" + server.host(), false},
+                 {nobody, false}};
+    for (const auto& each : cases) {
+        Journal journal;
+        journal.keep();
+        EXPECT_EQ(post(each.host, server.caBundle(), journal), each.posts ? "hello" : "") << each.host;
+        EXPECT_EQ(journal.take().size(), each.posts ? 1U : 0U) << each.host;
+    }
+}
+
+TEST(HttpsForms, ReadOnlyTheBeginningOfAnAnswerWhichIsLoggedAsOneShortLine) {
+    std::string huge = "<p>\r\n\tthanks\0\xff</p>   "s;
+    huge += std::string(8 << 20, 'x');
+    const TlsServer server([&](const Request&) { return Reply{.body = huge}; });
+    Journal journal;
+    const std::string answer = post(server.host(), server.caBundle(), journal);
+    EXPECT_EQ(answer.size(), WebForms::kMostAnswerBytes);
+    EXPECT_TRUE(huge.starts_with(answer));
+
+    const std::string line = log::printable(answer);
+    EXPECT_EQ(line.size(), 160U);
+    EXPECT_TRUE(line.starts_with(R"(<p> thanks??</p> xxx)")) << line;
+    EXPECT_TRUE(line.ends_with("x...")) << line;
+    EXPECT_EQ(log::printable(" a\n\n"), "a");
 }
 
 void append(

@@ -50,17 +50,23 @@ TEST(Adverts, ASceneLoadInTheMiddleLosesNoHintsAndMovesNothing) {
     const struct {
         std::string start;
         int level, leastHints, mostHints;
+        std::string afterTheAnswer{};  ///< If the level that `start` places is answered first.
     } cases[] = {
         {"level 2\ntap pause\ntap pause-video", 2, 13, 13},
         {"level 3\ntap match\ntap 640,360\ntap bonus-watch", 4, 15, 19},
         {"level 2\ntap skip\ntap skip-confirm", 2, 10, 10},
-        {"level 5\ntap moon\ntap 640,360\nset UnLockLevelNo int 2\ntap complete-continue", 2, 10, 10},
+        {"level 5", 2, 10, 10, "tap 640,360\nset UnLockLevelNo int 2\ntap complete-continue"},
     };
     for (const std::string scene : {"MainMenu", "GamePlay"}) {
         for (const auto& each : cases) {
             SCOPED_TRACE(each.start + " " + scene);
             TestGame game;
-            game.play(each.start + "\nscene " + scene + "\nframes 2\ntap advert-close\nwait 2");
+            game.play(each.start);
+            if (!each.afterTheAnswer.empty()) {
+                game.solve();
+                game.play(each.afterTheAnswer);
+            }
+            game.play("scene " + scene + "\nframes 2\ntap advert-close\nwait 2");
             EXPECT_EQ(game.engine().sceneName(), scene);
             EXPECT_EQ(game.store().getInt(key::kLevel), each.level);
             EXPECT_GE(game.store().getInt(key::kHints), each.leastHints);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/options.h"
+#include "platform/private_files.h"
+#include "platform/standins/test_notifications.h"
 #include "services/social/notification_calculate.h"
 #include "support/test_game.h"
 
@@ -55,6 +57,45 @@ TEST(Reminder, ThatReplacesANoticeAsASceneLoadsLeavesTheGameRunning) {
     Interpreter player(game);
     player.play("frames 60\nexpect-shown notice\nframes 59\nscene GamePlay\nframes 1\nexpect-shown notice");
     player.play("wait 2\nexpect-text counter \"1 of 165\"");
+}
+
+struct Notices final : Cards {
+    void show(Card /*card*/) override {}
+    void notice(const std::string& text) override { shown.push_back(text); }
+    void setBannerShown(bool /*shown*/) override {}
+
+    std::vector<std::string> shown;
+};
+
+struct StoppedClock final : Clock {
+    LocalTime now() const override { return time; }
+
+    LocalTime time = parseTime("2026-03-04T08:59:00", kClockFormat).value();
+};
+
+TEST(Reminder, AScheduleFileKeepsOnlyTheNotificationsThatItCanHold) {
+    const auto saved = [](const std::string& id, const std::string& interval) {
+        return R"({"id": )" + id + R"(, "due": "2026-03-04 09:00:00", "interval": )" + interval +
+               R"(, "title": "Due", "text": ")" + id + " every " + interval + R"("})";
+    };
+    const TemporaryFolder folder;
+    const auto file =
+        folder.write("notifications.json", "[" + saved("1e99", "60") + ", " + saved("2", "1e99") + ", " +
+                                               saved("5000000000", "60") + ", " + saved("3", "-60") + ", " +
+                                               saved("4", "60") + "]");
+    StoppedClock clock;
+    Notices cards;
+    Journal journal;
+    {
+        TestNotifications notifications(file, clock, cards, journal);
+        clock.time += std::chrono::minutes(2);
+        notifications.showWhatIsDue();
+        EXPECT_THAT(cards.shown, testing::ElementsAre("Due: 4 every 60"));
+    }
+
+    folder.write("notifications.json", "[{");
+    const TestNotifications reread(file, clock, cards, journal);
+    EXPECT_EQ(readFile(folder.path() / "notifications.json.damaged-1"), "[{");
 }
 
 }  // namespace

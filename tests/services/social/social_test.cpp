@@ -102,10 +102,13 @@ TEST(CloudRecord, InAFileKeepsEarlierRecordsAndSetsADamagedFileAside) {
     EXPECT_EQ(cloudOf(sound).size(), 2U);
 
     TestGame damaged;
-    damaged.dataFolder().write("FB_Login.json", R"(["earl)");
-    damaged.play(kOpenSettingsInLevel + std::string(kLogIn));
-    EXPECT_EQ(cloudOf(damaged).size(), 1U);
-    EXPECT_EQ(readFile(damaged.dataFolder().path() / "FB_Login.json.damaged"), R"(["earl)");
+    for (const std::string rubbish : {R"(["earl)", "{"}) {
+        damaged.dataFolder().write("FB_Login.json", rubbish);
+        damaged.play("set FbDone int 3\n" + std::string(kOpenSettingsInLevel) + kLogIn);
+        EXPECT_EQ(cloudOf(damaged).size(), 1U);
+    }
+    EXPECT_EQ(readFile(damaged.dataFolder().path() / "FB_Login.json.damaged-1"), R"(["earl)");
+    EXPECT_EQ(readFile(damaged.dataFolder().path() / "FB_Login.json.damaged-2"), "{");
 }
 
 TEST(WebForm, PostsTheFirstNameAndEmailEncoded) {
@@ -169,6 +172,7 @@ TEST(ScreenshotShare, PaysEveryTimeThePictureCouldBeSaved) {
         completeABlock(game);
         game.play("tap share\nexpect CurrentCheat " + hints + "\nexpect-hidden share");
         EXPECT_THAT(game.takeEvents("share"), ElementsAre(picture));
+        EXPECT_EQ(game.find("system-card/message").text(), "Quillon");
         game.play("tap share-close");
     }
     EXPECT_THAT(readFile(picture).value_or(""), testing::StartsWith("\x89PNG"));
