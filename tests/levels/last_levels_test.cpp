@@ -132,7 +132,7 @@ TEST(LastDrags, EachSeriesHasItsOwnReachAndDecoysGoHome) {
 TEST(LastStrokes, MustCrossTheRopeOrRiseFromTheParcel) {
     expectAttempts({
         {"a", 162, "drag 230,300 310,300", 0},
-        {"b", 161, "drag 230,300 440,300; wait 1; expect-at anchor 330,86", 0, kAnswered},
+        {"b", 161, "drag 230,300 440,300; wait 1; expect-at rope-end 330,240", 0, kAnswered},
         {"b", 137, "drag parcel parcel@0,-120; drag parcel parcel@200,80; drag 340,330 340,480", 0},
     });
 }
