@@ -45,7 +45,7 @@ TEST(SevenClicks, TheQuestionChangesAtTheFifthAndTheSixthIsNotEnough) {
 
 TEST(BatteryJuice, OnlyTapsInLandscapeRightCount) {
     expectAttempts({
-        {"a", 122, "orientation 3; tap carton; wait 1.1; orientation 4; repeat 3 tap carton", 1},
+        {"a", 122, "orientation 3; tap jug; wait 1.1; orientation 4; repeat 3 tap jug", 1},
         {"b", 115,
          "orientation 4; repeat 3 tap battery; orientation 5; tap battery; wait 1.1;"
          "orientation 4; tap battery",

@@ -92,11 +92,11 @@ TEST(TiltedView, FollowsTheTiltAndNotTheFinger) {
     });
 }
 
-TEST(GreenButton, ShedsItsMudAndHopsAwayAfterTwoTaps) {
+TEST(GreenButton, WashesMudOffThePigAndHopsAwayAfterTwoTaps) {
     expectAttempts({
         {"a", 107, "drag mud@-30,0 mud@30,0; expect-hidden mud", 0},
         {"a", 107, "tap 750,275; wait 1.1; repeat 2 tap green; wait 0.6; repeat 2 tap 750,275", 1, kAnswered},
-        {"b", 98, "tap mud; expect-hidden mud; tap 1090,275; wait 0.6; tap 1090,275; tap green", 1},
+        {"b", 98, "tap green; expect-hidden mud; tap 1090,275; wait 0.6; tap 1090,275; tap green", 1},
     });
 }
 
