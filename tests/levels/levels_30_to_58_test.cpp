@@ -69,9 +69,10 @@ TEST(HiddenParrots, CannotBeGuessedBeforeTheShake) {
     });
 }
 
-TEST(RollingEggs, StayOnTheShelfInThePosturesOfPlay) {
+TEST(RollingEggs, StayOnTheShelfInThePosturesOfPlayAndOnlyRockWhenTilted) {
     expectAttempts({
         {"a", 44, "orientation 3; wait 1; orientation 0", 0},
+        {"b", 26, "accel 0.35 0 -1; frames 2; expect-shown remark; accel 0 0 -1; wait 1", 0},
         {"a", 44, "orientation 6", 0, kAnswered},
         {"b", 26, "orientation 4", 0, kAnswered},
     });
