@@ -19,6 +19,13 @@ TEST(Jigsaw, TakesEachPieceOnlyNearItsOwnTarget) {
     });
 }
 
+TEST(Parliament, ATryAtTheSoundedIOnlyEarnsAWordAndLeavesTheAItsPiece) {
+    expectAttempts({
+        {"a", 59, "drag sounded-i 700,500; expect-shown remark; expect-hidden letters", 0},
+        {"b", 44, "drag sounded-i 700,500; drag loose 860,490", 0, kAnswered},
+    });
+}
+
 TEST(CountedGestures, AnswerNoSoonerThanTheyShould) {
     const std::string up = "swipe2 640,200 640,320";
     const std::string down = "swipe2 640,320 640,200";
