@@ -9,12 +9,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(Pinata, FallsAtTheThirdStrokeAcrossItsRope) {
+TEST(Pinata, FallsAtTheThirdStrokeAcrossItsRopeWithAFingerOrTheKnife) {
     expectAttempts({
         {"a", 33, "repeat 2 drag 540,440 740,440", 0},
         {"a", 33, "repeat 3 drag 500,440 600,440", 0},
         {"a", 33, "drag 610,380 670,380; tap pinata-body", 1},
         {"b", 20, "repeat 2 drag 540,440 740,440; drag 740,440 540,400", 0, kAnswered},
+        // The knife goes home after each cut, and is drawn from there again.
+        {"b", 20, "drag cake-knife 540,440; wait 1; drag cake-knife 540,440; wait 1; drag cake-knife 540,440",
+         0, kAnswered},
     });
 }
 
