@@ -42,6 +42,7 @@ TEST(DraggedPieces, MustCoverTheirDistance) {
         {"a", 39, "drag boomerang gap@100,0; expect-at boomerang 960,170", 0},
         {"b", 30, "drag boomerang gap@99,0; wait 1; expect-shown less-than", 0, kAnswered},
         {"a", 42, "drag loose loose@0,-45", 0},
+        {"b", 23, "tap loose; expect-shown remark", 0},
         {"a", 48, "drag shell shell@201,0", 0, kAnswered},
         {"b", 32, "tap 50,50; drag shell shell@200,0; expect-at shell 840,236", 0},
     });
