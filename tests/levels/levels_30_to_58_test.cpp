@@ -9,12 +9,15 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(Pinata, FallsAtTheThirdStrokeAcrossItsRope) {
+TEST(Pinata, FallsAtTheThirdStrokeAcrossItsRopeWithAFingerOrTheKnife) {
     expectAttempts({
         {"a", 33, "repeat 2 drag 540,440 740,440", 0},
         {"a", 33, "repeat 3 drag 500,440 600,440", 0},
         {"a", 33, "drag 610,380 670,380; tap pinata-body", 1},
         {"b", 20, "repeat 2 drag 540,440 740,440; drag 740,440 540,400", 0, kAnswered},
+        // The knife goes home after each cut, and is drawn from there again.
+        {"b", 20, "drag cake-knife 540,440; wait 1; drag cake-knife 540,440; wait 1; drag cake-knife 540,440",
+         0, kAnswered},
     });
 }
 
@@ -39,6 +42,7 @@ TEST(DraggedPieces, MustCoverTheirDistance) {
         {"a", 39, "drag boomerang gap@100,0; expect-at boomerang 960,170", 0},
         {"b", 30, "drag boomerang gap@99,0; wait 1; expect-shown less-than", 0, kAnswered},
         {"a", 42, "drag loose loose@0,-45", 0},
+        {"b", 23, "tap loose; expect-shown remark", 0},
         {"a", 48, "drag shell shell@201,0", 0, kAnswered},
         {"b", 32, "tap 50,50; drag shell shell@200,0; expect-at shell 840,236", 0},
     });
@@ -69,9 +73,10 @@ TEST(HiddenParrots, CannotBeGuessedBeforeTheShake) {
     });
 }
 
-TEST(RollingEggs, StayOnTheShelfInThePosturesOfPlay) {
+TEST(RollingEggs, StayOnTheShelfInThePosturesOfPlayAndOnlyRockWhenTilted) {
     expectAttempts({
         {"a", 44, "orientation 3; wait 1; orientation 0", 0},
+        {"b", 26, "accel 0.35 0 -1; frames 2; expect-shown remark; accel 0 0 -1; wait 1", 0},
         {"a", 44, "orientation 6", 0, kAnswered},
         {"b", 26, "orientation 4", 0, kAnswered},
     });

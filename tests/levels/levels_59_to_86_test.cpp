@@ -19,11 +19,19 @@ TEST(Jigsaw, TakesEachPieceOnlyNearItsOwnTarget) {
     });
 }
 
+TEST(Parliament, ATryAtTheSoundedIOnlyEarnsAWordAndLeavesTheAItsPiece) {
+    expectAttempts({
+        {"a", 59, "drag sounded-i 700,500; expect-shown remark; expect-hidden letters", 0},
+        {"b", 44, "drag sounded-i 700,500; drag loose 860,490", 0, kAnswered},
+    });
+}
+
 TEST(CountedGestures, AnswerNoSoonerThanTheyShould) {
     const std::string up = "swipe2 640,200 640,320";
     const std::string down = "swipe2 640,320 640,200";
     expectAttempts({
         {"a", 62, "repeat 3 tap ketchup; tap bottom-1; tap bottom-2; expect-shown second-drop", 0},
+        {"b", 45, "shake; wait 0.5; expect-shown remark; tap bottom-1; expect-shown slipping", 0},
         {"a", 64, up + "; swipe2 300,100 600,100; drag pull 520,200; expect-shown complaint", 0},
         {"a", 64, "swipe2 380,380 380,260", 0, kAnswered},
         {"a", 65, "repeat 2 swipe2 1140,200 1140,320", 0, kAnswered},

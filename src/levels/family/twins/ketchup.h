@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "levels/family/level_controller.h"
+#include "levels/family/mechanics/shake.h"
 
 namespace quillon {
 
@@ -13,6 +13,8 @@ inline void thumpKetchup(LevelController& level, std::string handlerName) {
     level.on(std::move(handlerName), [&level, &thumps = level.keep(0)] {
         if (++thumps == kThumpsWanted) level.rightAnswer({.show = {3}});
     });
+    // Shaken, the bottle only says why not.
+    level.use<ShakeDetector>(kFirstSeriesShake, [&level] { level.cue("shaken"); });
 }
 
 }  // namespace quillon
