@@ -10,10 +10,10 @@ TEST(ThousandPresses, DoneAnswersAtOneLevelAndTheOneMakesTheLostKeyAtTheOther) {
     expectAttempts({
         {"a", 116, "tap big-button", 1},
         {"a", 116, "tap done", 0, kAnswered},
-        {"b", 185, "drag loose 1000,520; tap socket", 1},
+        {"b", 185, "drag loose 1000,520; tap zeros", 1},
         {"b", 185, "tap launch; expect-shown remark", 0},
         {"b", 185, "drag loose 1000,520; tap launch", 0},
-        {"b", 185, "drag loose 484,224; expect-shown \"1000 ×\"", 0, kAnswered},
+        {"b", 185, "drag loose 490,450; expect-shown \"1000 ×\"", 0, kAnswered},
     });
 }
 
