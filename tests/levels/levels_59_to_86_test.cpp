@@ -19,9 +19,10 @@ TEST(Jigsaw, TakesEachPieceOnlyNearItsOwnTarget) {
     });
 }
 
-TEST(Parliament, ATryAtTheSoundedIOnlyEarnsAWordAndLeavesTheAItsPiece) {
+TEST(Parliament, ATryAtTheSoundedIOrTheSilentWOnlyEarnsAWordAndLeavesTheAItsPiece) {
     expectAttempts({
         {"a", 59, "drag sounded-i 700,500; expect-shown remark; expect-hidden letters", 0},
+        {"a", 59, "tap silent-w; expect-shown remark", 0},
         {"b", 44, "drag sounded-i 700,500; drag loose 860,490", 0, kAnswered},
     });
 }
