@@ -106,7 +106,38 @@ Node& Engine::createObject(Node& parent) {
 }
 
 Node& Engine::instantiate(const std::string& path, Node& parent, const std::string& name) {
-    return TemplateBuilder(*this, catalog_, templates_).buildObject(templates_.expand(path), parent, name);
+    return instantiate(templates_.expand(path), parent, name);
+}
+
+Node& Engine::instantiate(const Element& root, Node& parent, const std::string& name) {
+    return TemplateBuilder(*this, catalog_, templates_).buildObject(root, parent, name);
+}
+
+PreparedTemplate Engine::prepare(const std::string& path, const Node& parent) {
+    // A fault is reported where the template is placed, as if it had never been prepared.
+    PreparedTemplate prepared{.path = path};
+    try {
+        prepared.root = templates_.expand(path);
+    } catch (const std::runtime_error&) {
+        return prepared;
+    }
+    try {
+        const auto looks = TemplateBuilder(*this, catalog_, templates_).buildLooks(*prepared.root, parent);
+        paintTree(*looks, platform_.media, prepared.look);
+    } catch (const std::runtime_error&) {
+        prepared.look.clear();
+    }
+    return prepared;
+}
+
+void Engine::foreshow(DrawList soon, const Component& owner) {
+    upcoming_ = std::move(soon);
+    upcomingOwner_ = owner;
+}
+
+const DrawList& Engine::upcoming() const {
+    static const DrawList kNothing;
+    return upcomingOwner_ ? upcoming_ : kNothing;
 }
 
 void Engine::loadScene(const std::string& name) {

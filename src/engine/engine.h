@@ -18,6 +18,13 @@
 
 namespace quillon {
 
+/// A template read ahead of its placement, and what it will show.
+struct PreparedTemplate {
+    std::string path;
+    std::optional<Element> root;  ///< None if it is faulty; placing it by its path then says why.
+    DrawList look;                ///< Before its components have changed anything.
+};
+
 /// Owns the scene tree and moves it on, one fixed step at a time.
 class Engine {
 public:
@@ -39,8 +46,17 @@ public:
     /// Builds a template under `parent`. Its components are wired at once and set up before their first
     /// per-frame work. Throws, with file and line, if the template is faulty; nothing is left of it then.
     Node& instantiate(const std::string& path, Node& parent, const std::string& name = {});
+    /// The same, for a template that `prepare` has read.
+    Node& instantiate(const Element& root, Node& parent, const std::string& name = {});
+    /// Reads a template before it is wanted, and what it will show under `parent`. It throws nothing.
+    PreparedTemplate prepare(const std::string& path, const Node& parent);
     /// An empty object, as the last child of `parent`.
     Node& createObject(Node& parent);
+
+    /// What is soon to be shown, for the host to get ready while it has time to spare: for as long as
+    /// `owner` lasts, or until it says otherwise.
+    void foreshow(DrawList soon, const Component& owner);
+    const DrawList& upcoming() const;
 
     // Scenes
 
@@ -92,6 +108,8 @@ private:
     int lastId_ = 0;
     Node stage_{0};
     std::vector<Ref<Node>> kept_;
+    DrawList upcoming_;
+    Ref<const Component> upcomingOwner_;
     // Of the visible objects. Nothing is freed before the end of a step, so these hold within one.
     std::vector<Component*> components_;
     std::vector<Node*> colliders_;

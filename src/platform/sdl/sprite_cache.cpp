@@ -1,5 +1,10 @@
 #include "platform/sdl/sprite_cache.h"
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <utility>
+
 #include "platform/log.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/pictures.h"
@@ -20,7 +25,7 @@ struct Raster {
     std::optional<float> middle{};  ///< From the top, where that is not half way down.
 };
 
-Raster rasterise(const SpriteRecipe& recipe, SdlMedia& media) {
+Raster rasteriseContent(const SpriteRecipe& recipe, SdlMedia& media) {
     if (const auto* shape = std::get_if<Shape>(&recipe.content)) return {rasteriseShape(*shape, recipe.room)};
     if (const auto* picture = std::get_if<Picture>(&recipe.content)) {
         const auto fit = picture->stretch ? Pictures::Fit::Stretch : Pictures::Fit::KeepProportions;
@@ -39,11 +44,48 @@ const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
     entry.lastFrame = frame_;
     if (!isNew) return entry.sprite;
     try {
-        entry.sprite = make(recipe);
+        entry.sprite = spriteOf(rasterise(recipe, media_));
     } catch (const std::runtime_error& error) {
         log::error(error.what());
     }
     return entry.sprite;
+}
+
+bool SpriteCache::prepare(const SpriteRecipe& recipe, bool textNow) {
+    if (const auto found = entries_.find(recipe); found != entries_.end()) {
+        found->second.lastFrame = frame_;
+        return true;
+    }
+    if (std::holds_alternative<TextLine>(recipe.content)) {
+        if (textNow) get(recipe);
+        return textNow;
+    }
+    if (!preparing_.valid() && std::ranges::find(missing_, recipe) == missing_.end())
+        missing_.push_back(recipe);
+    return false;
+}
+
+void SpriteCache::takePrepared() {
+    if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    for (Prepared& prepared : preparing_.get()) {
+        auto [found, isNew] = entries_.try_emplace(std::move(prepared.recipe));
+        found->second.lastFrame = frame_;
+        if (!isNew) continue;
+        // One that cannot be made stays empty, as if drawing had tried it.
+        if (prepared.pixels) {
+            found->second.sprite = spriteOf(*prepared.pixels);
+        } else {
+            log::error(prepared.error);
+        }
+    }
+}
+
+void SpriteCache::sendMissing() {
+    if (!preparing_.valid() && !missing_.empty()) {
+        preparing_ =
+            std::async(std::launch::async, rasteriseAll, std::exchange(missing_, {}), std::ref(media_));
+    }
 }
 
 void SpriteCache::endFrame(long sparePixels) {
@@ -64,17 +106,35 @@ void SpriteCache::endFrame(long sparePixels) {
     }
 }
 
-Sprite SpriteCache::make(const SpriteRecipe& recipe) {
-    auto [bitmap, middle] = rasterise(recipe, media_);
+SpriteCache::Rastered SpriteCache::rasterise(const SpriteRecipe& recipe, SdlMedia& media) {
+    auto [bitmap, middle] = rasteriseContent(recipe, media);
     if (recipe.radialFill < 1) keepSector(bitmap, recipe.radialFill);
     Vec2 anchor = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
     anchor.y = middle.value_or(anchor.y);
 
     Bitmap bordered = withBorder(bitmap);
     bleedEdges(bordered);
-    return {textureOf(renderer_, bordered),
-            {bordered.width(), bordered.height()},
-            anchor + Vec2(Sprite::kBorder)};
+    return {std::move(bordered), anchor + Vec2(Sprite::kBorder)};
+}
+
+std::vector<SpriteCache::Prepared> SpriteCache::rasteriseAll(const std::vector<SpriteRecipe>& recipes,
+                                                             SdlMedia& media) {
+    std::vector<Prepared> all;
+    for (const SpriteRecipe& recipe : recipes) {
+        Prepared& prepared = all.emplace_back(Prepared{.recipe = recipe});
+        try {
+            prepared.pixels = rasterise(recipe, media);
+        } catch (const std::runtime_error& error) {
+            prepared.error = error.what();
+        }
+    }
+    return all;
+}
+
+Sprite SpriteCache::spriteOf(const Rastered& pixels) const {
+    return {quillon::textureOf(renderer_, pixels.bordered),
+            {pixels.bordered.width(), pixels.bordered.height()},
+            pixels.anchor};
 }
 
 std::size_t SpriteCache::Hash::operator()(const SpriteRecipe& recipe) const {

@@ -1,8 +1,8 @@
 #include "shell/hud/ingame_hud_handling.h"
 
 #include <cmath>
+#include <utility>
 
-#include "engine/engine.h"
 #include "engine/widgets/audio_source.h"
 #include "shell/hints.h"
 #include "shell/hud/countdown_text.h"
@@ -80,6 +80,7 @@ void IngameHudHandling::update() {
         if (isCheatDone) closeBoughtAnswer();
     }
     pauseCheatBox->setText(hintBalanceText(store()));
+    if (const CurrentLevel* shown = currentLevel(); shown && shown->answered()) prepareStoredLevel();
 }
 
 void IngameHudHandling::OnTimerCalculation() {
@@ -142,9 +143,21 @@ CurrentLevel* IngameHudHandling::currentLevel() const {
     return nullptr;
 }
 
-void IngameHudHandling::placeStoredLevel() {
-    if (!engine().hasTemplate(levelPath(storedLevel(store())))) store().setInt(key::kLevel, kFirstLevel);
+int IngameHudHandling::placeableLevel() const {
     const int level = storedLevel(store());
+    return engine().hasTemplate(levelPath(level)) ? level : kFirstLevel;
+}
+
+void IngameHudHandling::prepareStoredLevel() {
+    const std::string path = levelPath(placeableLevel());
+    if (nextLevel_ && nextLevel_->path == path) return;
+    nextLevel_ = engine().prepare(path, *LevelParentRef);
+    engine().foreshow(nextLevel_->look, *this);
+}
+
+void IngameHudHandling::placeStoredLevel() {
+    const int level = placeableLevel();
+    if (level != storedLevel(store())) store().setInt(key::kLevel, level);
 
     removeLevel();
     restoreForNewLevel();
@@ -152,7 +165,15 @@ void IngameHudHandling::placeStoredLevel() {
     for (Node* part : {&topBar(), &countdownBlock(), &livesBlock(), &heartShine()}) {
         part->layout.fillParent(barOffset, barOffset);
     }
-    engine().instantiate(levelPath(level), *LevelParentRef, std::to_string(level));
+    // A skip, or a change of the stored level, leaves a preparation that is another level's.
+    const std::string path = levelPath(level);
+    const std::optional<PreparedTemplate> prepared = std::exchange(nextLevel_, std::nullopt);
+    engine().foreshow({}, *this);
+    if (prepared && prepared->path == path && prepared->root) {
+        engine().instantiate(*prepared->root, *LevelParentRef, std::to_string(level));
+    } else {
+        engine().instantiate(path, *LevelParentRef, std::to_string(level));
+    }
 }
 
 void IngameHudHandling::removeLevel() {
