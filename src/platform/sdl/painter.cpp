@@ -50,6 +50,12 @@ Shape inPixels(Shape shape, Vec2 pixelsPerUnit) {
 
 }  // namespace
 
+Renderer::Painter::Painter(SDL_Renderer* target, SdlMedia& media)
+    : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Renderer::Painter::paint(const DrawList& stage, Viewport viewport) {
     viewport_ = viewport;
     sprites_.takePrepared();
@@ -96,8 +102,16 @@ void Renderer::Painter::paint(const DrawItem& item, const Shape& shape) {
     if (!canShow(item, item.size)) return;
     if (!shape.oval && isUpright(item) && item.radialFill >= 1) return paintUprightBox(item, shape);
     const auto resolution = Resolution::of(item.size, glm::abs(item.scale), viewport_);
-    paintSprite(item, {inPixels(shape, resolution.pixelsPerUnit), resolution.toPixels(item.size)},
-                resolution.stretch, kWhite);
+    SpriteRecipe recipe{inPixels(shape, resolution.pixelsPerUnit), resolution.toPixels(item.size)};
+    // Turning costs a software renderer more than rasterising does, and a shape looks the same mirrored.
+    if (software_ && !isUpright(item) && item.radialFill >= 1 && resolution.stretch == Vec2(1)) {
+        recipe.turn = std::fmod(item.rotation, 360.0F);
+        DrawItem upright = item;
+        upright.rotation = 0;
+        upright.scale = glm::abs(item.scale);
+        return paintSprite(upright, recipe, resolution.stretch, kWhite);
+    }
+    paintSprite(item, recipe, resolution.stretch, kWhite);
 }
 
 void Renderer::Painter::paint(const DrawItem& item, const Picture& picture) {

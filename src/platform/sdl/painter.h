@@ -13,8 +13,7 @@ namespace quillon {
 /// Turns draw items into SDL's fills and copies.
 class Renderer::Painter {
 public:
-    Painter(SDL_Renderer* target, SdlMedia& media)
-        : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {}
+    Painter(SDL_Renderer* target, SdlMedia& media);
 
     void paint(const DrawList& stage, Viewport viewport);
     /// True if all of it is ready.
@@ -45,6 +44,8 @@ private:
     BitmapTextures bitmaps_;
     Viewport viewport_;
     SDL_Rect clip_{};
+    /// It turns a texture anew each time that it draws it turned.
+    bool software_ = false;
     std::optional<std::chrono::steady_clock::time_point> preparingUntil_;
     bool allPrepared_ = false;
 };

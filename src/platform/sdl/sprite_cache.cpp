@@ -26,7 +26,10 @@ struct Raster {
 };
 
 Raster rasteriseContent(const SpriteRecipe& recipe, SdlMedia& media) {
-    if (const auto* shape = std::get_if<Shape>(&recipe.content)) return {rasteriseShape(*shape, recipe.room)};
+    if (const auto* shape = std::get_if<Shape>(&recipe.content)) {
+        return {recipe.turn == 0 ? rasteriseShape(*shape, recipe.room)
+                                 : rasteriseTurnedShape(*shape, recipe.room, recipe.turn)};
+    }
     if (const auto* picture = std::get_if<Picture>(&recipe.content)) {
         const auto fit = picture->stretch ? Pictures::Fit::Stretch : Pictures::Fit::KeepProportions;
         return {media.pictures().rasterise(picture->path, recipe.room, fit)};

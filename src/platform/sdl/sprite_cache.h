@@ -21,6 +21,7 @@ struct SpriteRecipe {
     std::variant<Shape, Picture, TextLine> content;
     PixelSize room{};  ///< Text takes what it needs.
     float radialFill = 1;
+    float turn = 0;  ///< Degrees anticlockwise that a shape is turned in its pixels.
     std::filesystem::file_time_type version{};
 
     bool operator==(const SpriteRecipe&) const = default;

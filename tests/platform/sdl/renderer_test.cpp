@@ -127,6 +127,18 @@ TEST_F(RendererTest, PicturesAreFittedMirroredTurnedFilledAndClipped) {
     }
 }
 
+TEST_F(RendererTest, ATurnedShapeLiesAtItsAngle) {
+    for (const float degrees : {45.0F, -135.0F, 405.0F}) {
+        SCOPED_TRACE(degrees);
+        screen.show({{Shape{.fill = kRed, .cornerRadius = 10}, kMiddle, {300, 20}, {1, 1}, degrees}});
+        EXPECT_TRUE(alike(screen.at(kMiddle + Vec2{70, 70}), kRed));
+        EXPECT_TRUE(alike(screen.at(kMiddle - Vec2{70, 70}), kRed));
+        EXPECT_EQ(screen.at(kMiddle + Vec2{70, -70}), kBlack);
+        // A line of 280 with round ends of 10.
+        EXPECT_NEAR(screen.ink().size().x, 280 / std::sqrt(2.0F) + 20, 2);
+    }
+}
+
 TEST_F(RendererTest, ATurnedEdgeHasNoDarkFringe) {
     screen.show({{Shape{kWhite}, kMiddle, kStageSize},
                  {Shape{.fill = kWhite, .oval = true}, kMiddle, {80, 40}, {1, 1}, 30}});
