@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/painter.h"
 #include "engine/parsing.h"
 #include "shell/hints.h"
 #include "shell/progress.h"
@@ -319,9 +320,16 @@ TEST(NextLevel, IsGotReadyWhileTheAnswerShowsWithItsPicturesAtTheirSize) {
         const std::vector<DrawItem> upcoming = picturesOf(game.engine().upcoming());
         EXPECT_THAT(upcoming, testing::Not(testing::IsEmpty()));
 
+        // The offers, with which some levels open, are got ready too.
+        DrawList offers;
+        for (const Node* offer : {game.hud().Ms3Cheat.get(), game.hud().Ms11Cheat.get()}) {
+            paintAsShown(*offer, game.host().media, offers);
+        }
         game.hud().currentLevel()->CompleteLevelAns();
         game.play("frames 1");
-        EXPECT_THAT(upcoming, testing::IsSubsetOf(picturesOnShow(game)));
+        std::vector<DrawItem> expected = picturesOnShow(game);
+        std::ranges::copy(picturesOf(offers), std::back_inserter(expected));
+        EXPECT_THAT(upcoming, testing::IsSubsetOf(expected));
         EXPECT_TRUE(game.engine().upcoming().empty());
     }
 }
@@ -348,7 +356,6 @@ TEST(NextLevel, ThatIsFaultyIsReportedWhenItIsPlaced) {
     game.play("level 2");
     game.solve();
     game.play("set UnLockLevelNo int 190\nframes 2");
-    EXPECT_TRUE(game.engine().upcoming().empty());
     EXPECT_THAT([&] { game.hud().currentLevel()->CompleteLevelAns(); },
                 testing::ThrowsMessage<TemplateError>(testing::HasSubstr("190.xml:2")));
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include <sys/resource.h>
+
 #include "platform/log.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/pictures.h"
@@ -12,6 +14,9 @@
 
 namespace quillon {
 namespace {
+
+/// Of the thread that rasterises ahead: less urgent than drawing, on Linux where a thread has its own.
+constexpr int kPreparingNiceness = 10;
 
 /// What the smallest texture costs a driver.
 constexpr long kLeastCostPixels = 64 * 64;
@@ -47,21 +52,31 @@ const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
     entry.lastFrame = frame_;
     if (!isNew) return entry.sprite;
     try {
-        entry.sprite = spriteOf(rasterise(recipe, media_));
+        if (const auto rastered = rastered_.find(recipe); rastered != rastered_.end()) {
+            entry.sprite = spriteOf(rastered->second.pixels);
+            rastered_.erase(rastered);
+        } else {
+            entry.sprite = spriteOf(rasterise(recipe, media_));
+        }
     } catch (const std::runtime_error& error) {
         log::error(error.what());
     }
     return entry.sprite;
 }
 
-bool SpriteCache::prepare(const SpriteRecipe& recipe, bool textNow) {
+bool SpriteCache::prepare(const SpriteRecipe& recipe, bool now) {
     if (const auto found = entries_.find(recipe); found != entries_.end()) {
         found->second.lastFrame = frame_;
         return true;
     }
+    if (const auto rastered = rastered_.find(recipe); rastered != rastered_.end()) {
+        rastered->second.lastFrame = frame_;
+        if (now) get(recipe);
+        return now;
+    }
     if (std::holds_alternative<TextLine>(recipe.content)) {
-        if (textNow) get(recipe);
-        return textNow;
+        if (now) get(recipe);
+        return now;
     }
     if (!preparing_.valid() && std::ranges::find(missing_, recipe) == missing_.end())
         missing_.push_back(recipe);
@@ -72,13 +87,13 @@ void SpriteCache::takePrepared() {
     if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
     for (Prepared& prepared : preparing_.get()) {
-        auto [found, isNew] = entries_.try_emplace(std::move(prepared.recipe));
-        found->second.lastFrame = frame_;
-        if (!isNew) continue;
-        // One that cannot be made stays empty, as if drawing had tried it.
+        if (entries_.contains(prepared.recipe)) continue;
         if (prepared.pixels) {
-            found->second.sprite = spriteOf(*prepared.pixels);
+            rastered_.insert_or_assign(std::move(prepared.recipe),
+                                       Waiting{std::move(*prepared.pixels), frame_});
         } else {
+            // It stays empty, as if drawing had tried it.
+            entries_[std::move(prepared.recipe)].lastFrame = frame_;
             log::error(prepared.error);
         }
     }
@@ -99,6 +114,7 @@ void SpriteCache::endFrame(long sparePixels) {
         unused.push_back(entry);
         unusedPixels += costOf(entry->second.sprite);
     }
+    std::erase_if(rastered_, [&](const auto& waiting) { return waiting.second.lastFrame != frame_; });
     ++frame_;
     if (unusedPixels <= sparePixels) return;
 
@@ -122,6 +138,8 @@ SpriteCache::Rastered SpriteCache::rasterise(const SpriteRecipe& recipe, SdlMedi
 
 std::vector<SpriteCache::Prepared> SpriteCache::rasteriseAll(const std::vector<SpriteRecipe>& recipes,
                                                              SdlMedia& media) {
+    // It gives way to the thread that draws, and so do the threads that it starts.
+    setpriority(PRIO_PROCESS, 0, kPreparingNiceness);
     std::vector<Prepared> all;
     for (const SpriteRecipe& recipe : recipes) {
         Prepared& prepared = all.emplace_back(Prepared{.recipe = recipe});

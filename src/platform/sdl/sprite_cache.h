@@ -43,9 +43,9 @@ public:
     /// Good until the frame ends.
     const Sprite& get(const SpriteRecipe& recipe);
     /// Gets a sprite ready before it is drawn, and keeps one that is ready for another frame, as if it had
-    /// been drawn. Pictures and shapes are rasterised on another thread; a text is made here, if `textNow`.
-    /// True if it is ready.
-    bool prepare(const SpriteRecipe& recipe, bool textNow);
+    /// been drawn. Pictures and shapes are rasterised on another thread; a text is rasterised, and what
+    /// that thread has made becomes a texture, only if `now`. True if it is ready.
+    bool prepare(const SpriteRecipe& recipe, bool now);
     /// Takes in what the other thread has finished, if it has.
     void takePrepared();
     /// Gives the other thread what `prepare` has found missing, once it is free.
@@ -67,6 +67,10 @@ private:
         Bitmap bordered;
         Vec2 anchor{};
     };
+    struct Waiting {
+        Rastered pixels;
+        std::uint64_t lastFrame = 0;
+    };
     struct Prepared {
         SpriteRecipe recipe;
         std::optional<Rastered> pixels;
@@ -83,6 +87,8 @@ private:
     std::unordered_map<SpriteRecipe, Entry, Hash> entries_;
     std::uint64_t frame_ = 0;
     std::vector<SpriteRecipe> missing_;
+    /// Made by the other thread, and not yet a texture; kept only for as long as it is asked for.
+    std::unordered_map<SpriteRecipe, Waiting, Hash> rastered_;
     /// Last, so that it goes first: it waits for the other thread.
     std::future<std::vector<Prepared>> preparing_;
 };

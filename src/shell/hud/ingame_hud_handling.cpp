@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/painter.h"
 #include "engine/widgets/audio_source.h"
 #include "shell/hints.h"
 #include "shell/hud/countdown_text.h"
@@ -152,7 +153,11 @@ void IngameHudHandling::prepareStoredLevel() {
     const std::string path = levelPath(placeableLevel());
     if (nextLevel_ && nextLevel_->path == path) return;
     nextLevel_ = engine().prepare(path, *LevelParentRef);
-    engine().foreshow(nextLevel_->look, *this);
+    DrawList soon = nextLevel_->look;
+    // Some levels open with an offer, whose pictures were last drawn long before.
+    for (const Node* offer : {Ms3Cheat.get(), Ms11Cheat.get()})
+        paintAsShown(*offer, engine().platform().media, soon);
+    engine().foreshow(std::move(soon), *this);
 }
 
 void IngameHudHandling::placeStoredLevel() {
