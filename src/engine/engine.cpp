@@ -113,31 +113,39 @@ Node& Engine::instantiate(const Element& root, Node& parent, const std::string& 
     return TemplateBuilder(*this, catalog_, templates_).buildObject(root, parent, name);
 }
 
-PreparedTemplate Engine::prepare(const std::string& path, const Node& parent) {
-    // A fault is reported where the template is placed, as if it had never been prepared.
+// A fault is reported where the template is placed, as if it had never been prepared.
+PreparedTemplate Engine::prepare(const std::string& path) {
     PreparedTemplate prepared{.path = path};
     try {
         prepared.root = templates_.expand(path);
     } catch (const std::runtime_error&) {
-        return prepared;
-    }
-    try {
-        const auto looks = TemplateBuilder(*this, catalog_, templates_).buildLooks(*prepared.root, parent);
-        paintTree(*looks, platform_.media, prepared.look);
-    } catch (const std::runtime_error&) {
-        prepared.look.clear();
+        prepared.root.reset();
     }
     return prepared;
 }
 
-void Engine::foreshow(DrawList soon, const Component& owner) {
-    upcoming_ = std::move(soon);
+DrawList Engine::lookOf(const Element& root, const Node& parent) {
+    DrawList look;
+    try {
+        paintTree(*TemplateBuilder(*this, catalog_, templates_).buildLooks(root, parent), platform_.media,
+                  look);
+    } catch (const std::runtime_error&) {
+        look.clear();
+    }
+    return look;
+}
+
+void Engine::foreshow(std::function<DrawList()> soon, const Component& owner) {
+    foreseen_ = std::move(soon);
+    upcoming_.reset();
     upcomingOwner_ = owner;
 }
 
-const DrawList& Engine::upcoming() const {
+const DrawList& Engine::upcoming() {
     static const DrawList kNothing;
-    return upcomingOwner_ ? upcoming_ : kNothing;
+    if (!upcomingOwner_ || !foreseen_) return kNothing;
+    if (!upcoming_) upcoming_ = foreseen_();
+    return *upcoming_;
 }
 
 void Engine::loadScene(const std::string& name) {

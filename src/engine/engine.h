@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,11 +19,10 @@
 
 namespace quillon {
 
-/// A template read ahead of its placement, and what it will show.
+/// A template read ahead of its placement.
 struct PreparedTemplate {
     std::string path;
     std::optional<Element> root;  ///< None if it is faulty; placing it by its path then says why.
-    DrawList look;                ///< Before its components have changed anything.
 };
 
 /// Owns the scene tree and moves it on, one fixed step at a time.
@@ -48,15 +48,18 @@ public:
     Node& instantiate(const std::string& path, Node& parent, const std::string& name = {});
     /// The same, for a template that `prepare` has read.
     Node& instantiate(const Element& root, Node& parent, const std::string& name = {});
-    /// Reads a template before it is wanted, and what it will show under `parent`. It throws nothing.
-    PreparedTemplate prepare(const std::string& path, const Node& parent);
+    /// Reads a template before it is wanted. It throws nothing.
+    PreparedTemplate prepare(const std::string& path);
+    /// What a template would show under `parent` before its components have changed anything; nothing
+    /// if it cannot tell.
+    DrawList lookOf(const Element& root, const Node& parent);
     /// An empty object, as the last child of `parent`.
     Node& createObject(Node& parent);
 
-    /// What is soon to be shown, for the host to get ready while it has time to spare: for as long as
-    /// `owner` lasts, or until it says otherwise.
-    void foreshow(DrawList soon, const Component& owner);
-    const DrawList& upcoming() const;
+    /// What is soon to be shown, for a host that draws to get ready while it has time to spare: for as
+    /// long as `owner` lasts, or until it says otherwise. It is worked out when a host first asks.
+    void foreshow(std::function<DrawList()> soon, const Component& owner);
+    const DrawList& upcoming();
 
     // Scenes
 
@@ -108,7 +111,8 @@ private:
     int lastId_ = 0;
     Node stage_{0};
     std::vector<Ref<Node>> kept_;
-    DrawList upcoming_;
+    std::function<DrawList()> foreseen_;
+    std::optional<DrawList> upcoming_;
     Ref<const Component> upcomingOwner_;
     // Of the visible objects. Nothing is freed before the end of a step, so these hold within one.
     std::vector<Component*> components_;

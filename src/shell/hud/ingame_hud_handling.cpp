@@ -152,12 +152,18 @@ int IngameHudHandling::placeableLevel() const {
 void IngameHudHandling::prepareStoredLevel() {
     const std::string path = levelPath(placeableLevel());
     if (nextLevel_ && nextLevel_->path == path) return;
-    nextLevel_ = engine().prepare(path, *LevelParentRef);
-    DrawList soon = nextLevel_->look;
-    // Some levels open with an offer, whose pictures were last drawn long before.
-    for (const Node* offer : {Ms3Cheat.get(), Ms11Cheat.get()})
-        paintAsShown(*offer, engine().platform().media, soon);
-    engine().foreshow(std::move(soon), *this);
+    nextLevel_ = engine().prepare(path);
+    engine().foreshow(
+        [this] {
+            DrawList soon;
+            if (nextLevel_ && nextLevel_->root) soon = engine().lookOf(*nextLevel_->root, *LevelParentRef);
+            // Some levels open with an offer, whose pictures were last drawn long before.
+            for (const Node* offer : {Ms3Cheat.get(), Ms11Cheat.get()}) {
+                paintAsShown(*offer, engine().platform().media, soon);
+            }
+            return soon;
+        },
+        *this);
 }
 
 void IngameHudHandling::placeStoredLevel() {
