@@ -2,7 +2,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 
+#include "levels/family/level_controller.h"
 #include "levels/family/mechanics/scratch_off.h"
 #include "measures.h"
 #include "platform/desktop/window.h"
@@ -12,16 +14,27 @@
 namespace quillon::bench {
 namespace {
 
+/// The quickest that a player reads that the answer was right, and taps on.
+constexpr int kAnswerCardSteps = kStepsPerSecond / 3;
+
+bool overOneStep(double milliseconds) {
+    return milliseconds > 1000 * kStepSeconds;
+}
+
 void levelChange(benchmark::State& state, const char* series) {
     test::TestGame game({.series = series});
     Window window(game.host().media);
+    // As the window's host does it.
     const auto draw = [&] {
+        const auto began = std::chrono::steady_clock::now();
         DrawList list;
         game.engine().paint(list);
         window.show(list);
+        window.prepare(game.engine().upcoming(), began);
     };
     std::vector<double> plain;
     std::vector<double> scratch;
+    std::vector<double> answerCard;
     std::string slowest;
     // No player meets a level before the splash has been drawn, and the heap has grown for it.
     while (!game.sees("daily-reward")) {
@@ -32,7 +45,15 @@ void levelChange(benchmark::State& state, const char* series) {
     draw();
 
     for (int level = 2; state.KeepRunning(); ++level) {
+        dynamic_cast<LevelController&>(*game.hud().currentLevel()).rightAnswer();
+        // The answer of the first series' last level stores the first; a skip goes on beyond it.
         game.store().setInt(key::kLevel, level);
+        for (int step = 0; step < kAnswerCardSteps; ++step) {
+            answerCard.push_back(millisecondsOf([&] {
+                game.host().step();
+                draw();
+            }));
+        }
         const double milliseconds = millisecondsOf([&] {
             game.hud().currentLevel()->CompleteLevelAns();
             game.host().step();
@@ -46,11 +67,12 @@ void levelChange(benchmark::State& state, const char* series) {
         if (!scratches && milliseconds >= std::ranges::max(plain)) slowest = std::to_string(level);
         game.play("decline-offer");
     }
-    state.counters = {
-        {"median_ms", median(plain)},
-        {"worst_ms", std::ranges::max(plain)},
-        {"over_one_step", std::ranges::count_if(plain, [](double ms) { return ms > 1000 * kStepSeconds; })},
-        {"worst_scratch_ms", std::ranges::max(scratch)}};
+    state.counters = {{"median_ms", median(plain)},
+                      {"worst_ms", std::ranges::max(plain)},
+                      {"over_one_step", std::ranges::count_if(plain, overOneStep)},
+                      {"worst_scratch_ms", std::ranges::max(scratch)},
+                      {"card_steps_over_one", std::ranges::count_if(answerCard, overOneStep)},
+                      {"worst_card_step_ms", std::ranges::max(answerCard)}};
     state.SetLabel("slowest: level " + slowest);
 }
 BENCHMARK_CAPTURE(levelChange, a, "a")

@@ -10,8 +10,10 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev
 )
 purpose=${1:-game}
-[[ $purpose == game ]] || packages+=(clang-format libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev)
-[[ $purpose != benchmarks ]] || packages+=(libbenchmark-dev time xauth xvfb)
+# The checks build the benchmarks too, so that no change breaks them unseen.
+[[ $purpose == game ]] ||
+    packages+=(clang-format libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev libssl-dev)
+[[ $purpose != benchmarks ]] || packages+=(time xauth xvfb)
 [[ $purpose != tidy ]] || packages+=(clang-tidy)
 
 as_root() {

@@ -19,7 +19,8 @@ struct DesktopGame {
 
     DesktopHost::Client client() {
         return {.step = [this] { game.step(); },
-                .paint = [this](DrawList& list) { game.engine().paint(list); }};
+                .paint = [this](DrawList& list) { game.engine().paint(list); },
+                .upcoming = [this]() -> const DrawList& { return game.engine().upcoming(); }};
     }
 
     Resources resources;

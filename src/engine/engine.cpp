@@ -112,7 +112,46 @@ Node& Engine::createObject(Node& parent) {
 }
 
 Node& Engine::instantiate(const std::string& path, Node& parent, const std::string& name) {
-    return TemplateBuilder(*this, catalog_, templates_).buildObject(templates_.expand(path), parent, name);
+    return instantiate(templates_.expand(path), parent, name);
+}
+
+Node& Engine::instantiate(const Element& root, Node& parent, const std::string& name) {
+    return TemplateBuilder(*this, catalog_, templates_).buildObject(root, parent, name);
+}
+
+// A fault is reported where the template is placed, as if it had never been prepared.
+PreparedTemplate Engine::prepare(const std::string& path) {
+    PreparedTemplate prepared{.path = path};
+    try {
+        prepared.root = templates_.expand(path);
+    } catch (const std::runtime_error&) {
+        prepared.root.reset();
+    }
+    return prepared;
+}
+
+DrawList Engine::lookOf(const Element& root, const Node& parent) {
+    DrawList look;
+    try {
+        paintTree(*TemplateBuilder(*this, catalog_, templates_).buildLooks(root, parent), platform_.media,
+                  look);
+    } catch (const std::runtime_error&) {
+        look.clear();
+    }
+    return look;
+}
+
+void Engine::foreshow(std::function<DrawList()> soon, const Component& owner) {
+    foreseen_ = std::move(soon);
+    upcoming_.reset();
+    upcomingOwner_ = owner;
+}
+
+const DrawList& Engine::upcoming() {
+    static const DrawList kNothing;
+    if (!upcomingOwner_ || !foreseen_) return kNothing;
+    if (!upcoming_) upcoming_ = foreseen_();
+    return *upcoming_;
 }
 
 void Engine::loadScene(const std::string& name) {

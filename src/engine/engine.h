@@ -19,6 +19,12 @@
 
 namespace quillon {
 
+/// A template read ahead of its placement.
+struct PreparedTemplate {
+    std::string path;
+    std::optional<Element> root;  ///< None if it is faulty; placing it by its path then says why.
+};
+
 /// Owns the scene tree and moves it on, one fixed step at a time.
 class Engine {
 public:
@@ -40,8 +46,20 @@ public:
     /// Builds a template under `parent`. Its components are wired at once and set up before their first
     /// per-frame work. Throws, with file and line, if the template is faulty; nothing is left of it then.
     Node& instantiate(const std::string& path, Node& parent, const std::string& name = {});
+    /// The same, for a template that `prepare` has read.
+    Node& instantiate(const Element& root, Node& parent, const std::string& name = {});
+    /// Reads a template before it is wanted. It throws nothing.
+    PreparedTemplate prepare(const std::string& path);
+    /// What a template would show under `parent` before its components have changed anything; nothing
+    /// if it cannot tell.
+    DrawList lookOf(const Element& root, const Node& parent);
     /// An empty object, as the last child of `parent`.
     Node& createObject(Node& parent);
+
+    /// What is soon to be shown, for a host that draws to get ready while it has time to spare: for as
+    /// long as `owner` lasts, or until it says otherwise. It is worked out when a host first asks.
+    void foreshow(std::function<DrawList()> soon, const Component& owner);
+    const DrawList& upcoming();
 
     // Scenes
 
@@ -99,6 +117,9 @@ private:
     int lastId_ = 0;
     Node stage_{0};
     std::vector<Ref<Node>> kept_;
+    std::function<DrawList()> foreseen_;
+    std::optional<DrawList> upcoming_;
+    Ref<const Component> upcomingOwner_;
     // Of the visible objects. Nothing is freed before the end of a step, so these hold within one.
     std::vector<Component*> components_;
     std::vector<Node*> colliders_;

@@ -20,8 +20,8 @@ class Painter {
 public:
     Painter(Media& media, DrawList& list) : media_(media), list_(list) {}
 
-    void paint(const Node& node, Inherited state) {
-        if (!node.active() || node.doomed()) return;
+    void paint(const Node& node, Inherited state, bool evenIfHidden = false) {
+        if ((!node.active() && !evenIfHidden) || node.doomed()) return;
         state.transform = state.transform.then(node.toParent());
         state.opacity *= node.opacity * node.pose.opacity;
         if (state.opacity <= 0) return;
@@ -90,6 +90,11 @@ private:
 
 void paintTree(const Node& root, Media& media, DrawList& list) {
     Painter(media, list).paint(root, {});
+}
+
+void paintAsShown(const Node& node, Media& media, DrawList& list) {
+    const Transform around = node.parent() ? node.parent()->toStage() : Transform{};
+    Painter(media, list).paint(node, {.transform = around}, true);
 }
 
 }  // namespace quillon

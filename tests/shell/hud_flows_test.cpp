@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/painter.h"
 #include "engine/parsing.h"
 #include "shell/hints.h"
 #include "shell/progress.h"
@@ -292,6 +293,82 @@ TEST(ALevelThatAnswersItselfBehindAPanel, IsNeitherSkippedPastNorChargedFor) {
         game.play(
             "tap 640,360\nexpect-text counter \"3 of 165\"\nexpect UnLockLevelNo 3\nexpect CurrentCheat 10");
     }
+}
+
+/// The pictures of what is on show, where and how large they are drawn.
+std::vector<DrawItem> picturesOf(const DrawList& list) {
+    std::vector<DrawItem> pictures;
+    for (const DrawItem& item : list) {
+        if (std::holds_alternative<Picture>(item.content)) {
+            pictures.push_back(
+                {.content = item.content, .centre = item.centre, .size = item.size, .scale = item.scale});
+        }
+    }
+    return pictures;
+}
+
+std::vector<DrawItem> picturesOnShow(TestGame& game) {
+    DrawList list;
+    game.engine().paint(list);
+    return picturesOf(list);
+}
+
+std::string questionOf(const std::string& series, int level) {
+    TestGame game({.series = series});
+    game.play("level " + std::to_string(level));
+    return game.find("question").text();
+}
+
+TEST(NextLevel, IsGotReadyWhileTheAnswerShowsWithItsPicturesAtTheirSize) {
+    const std::pair<std::string, int> levels[] = {{"a", 2}, {"a", 43}, {"a", 120}, {"b", 11}, {"b", 170}};
+    for (const auto& [series, level] : levels) {
+        SCOPED_TRACE(series + " " + std::to_string(level));
+        TestGame game({.series = series});
+        game.play("level " + std::to_string(level));
+        EXPECT_TRUE(game.engine().upcoming().empty());
+        game.solve();
+        game.play("frames 1");
+        const std::vector<DrawItem> upcoming = picturesOf(game.engine().upcoming());
+        EXPECT_THAT(upcoming, testing::Not(testing::IsEmpty()));
+
+        // The offers, with which some levels open, are got ready too.
+        DrawList offers;
+        for (const Node* offer : {game.hud().Ms3Cheat.get(), game.hud().Ms11Cheat.get()}) {
+            paintAsShown(*offer, game.host().media, offers);
+        }
+        game.hud().currentLevel()->CompleteLevelAns();
+        game.play("frames 1");
+        std::vector<DrawItem> expected = picturesOnShow(game);
+        std::ranges::copy(picturesOf(offers), std::back_inserter(expected));
+        EXPECT_THAT(upcoming, testing::IsSubsetOf(expected));
+        EXPECT_TRUE(game.engine().upcoming().empty());
+    }
+}
+
+TEST(NextLevel, IsNeverAnEarlierPreparationAfterASkipOrAReload) {
+    TestGame game;
+    game.play("level 2");
+    game.solve();
+    game.play("frames 1\ntap 640,360\nexpect-text counter \"3 of 165\"\nset adsremoved int 1");
+    game.hud().call("YesSkipIQButton");
+    game.play("wait 2\nexpect UnLockLevelNo 4");
+    EXPECT_EQ(game.find("question").text(), questionOf("a", 4));
+
+    game.solve();
+    game.play("frames 1\nset UnLockLevelNo int 9\nscene GamePlay\nframes 1\ndecline-offer");
+    EXPECT_TRUE(game.engine().upcoming().empty());
+    EXPECT_EQ(game.find("question").text(), questionOf("a", 9));
+}
+
+TEST(NextLevel, ThatIsFaultyIsReportedWhenItIsPlaced) {
+    TestGame game;
+    game.dataFolder().write("190.xml", "<Level>\n  <Box size=\"nine\"/>\n</Level>");
+    game.host().resources.mount("Levels/", game.dataFolder().path());
+    game.play("level 2");
+    game.solve();
+    game.play("set UnLockLevelNo int 190\nframes 2");
+    EXPECT_THAT([&] { game.hud().currentLevel()->CompleteLevelAns(); },
+                testing::ThrowsMessage<TemplateError>(testing::HasSubstr("190.xml:2")));
 }
 
 }  // namespace

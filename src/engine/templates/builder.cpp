@@ -71,6 +71,19 @@ void TemplateBuilder::buildScene(const Element& scene) {
     });
 }
 
+std::unique_ptr<Node> TemplateBuilder::buildLooks(const Element& root, const Node& parent) {
+    looksOnly_ = true;
+    auto standIn = std::make_unique<Node>(0);
+    const Transform place = parent.toStage();
+    standIn->layout = parent.layout;
+    standIn->layout.extent = parent.size();
+    standIn->layout.offset = place.position;
+    standIn->rotation = place.rotation;
+    standIn->scale = place.scale;
+    build([&] { create(root, *standIn).isTemplateRoot = true; });
+    return standIn;
+}
+
 void TemplateBuilder::build(const std::function<void()>& createRoots) {
     const auto each = [](auto& all, auto work) {
         for (auto& built : all) built.element.blame([&] { work(built.element, built.made); });
@@ -85,8 +98,8 @@ void TemplateBuilder::build(const std::function<void()>& createRoots) {
                 throw std::runtime_error(element.tag + " has no field " + quoted(*unread));
             }
         });
-        each(objects_, [](const Element& element, Node& node) {
-            bindEvents(element, node);
+        each(objects_, [this](const Element& element, Node& node) {
+            if (!looksOnly_) bindEvents(element, node);
             if (node.touchable) widenToTargetSize(node);
         });
     } catch (...) {
@@ -100,21 +113,26 @@ void TemplateBuilder::build(const std::function<void()>& createRoots) {
 Node& TemplateBuilder::create(const Element& element, Node& parent) {
     if (!isObjectTag(element.tag))
         throw TemplateError(element.place + ": " + element.tag + " is not an object");
-    Node& node = engine_.createObject(parent);
+    Node& node = createObject(parent);
     objects_.push_back({element, node});
     element.blame([&] {
         ObjectReader(element, node, library_, engine_.platform().media).read();
         for (const Element& child : element.children) {
             if (catalog_.has(child.tag)) {
-                createComponent(child, node);
+                if (!looksOnly_) createComponent(child, node);
             } else {
                 create(child, node);
             }
         }
         if (const auto* grid = attribute(element, "grid")) arrangeInGrid(*grid, node);
-        if (const auto* slots = attribute(element, "slots")) assignSlots(*slots, node);
+        if (const auto* slots = attribute(element, "slots"); slots && !looksOnly_) assignSlots(*slots, node);
     });
     return node;
+}
+
+/// What is only looked at takes no number from the objects of the scene.
+Node& TemplateBuilder::createObject(Node& parent) {
+    return looksOnly_ ? parent.adopt(std::make_unique<Node>(0)) : engine_.createObject(parent);
 }
 
 void TemplateBuilder::createComponent(const Element& element, Node& owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
 
     Node& buildObject(const Element& root, Node& parent, const std::string& name);
     void buildScene(const Element& scene);
+    /// The objects alone, as they are before any component has changed them, under a stand-in for
+    /// `parent` that lies where it does. Nothing of it reaches the scene.
+    std::unique_ptr<Node> buildLooks(const Element& root, const Node& parent);
 
 private:
     template <class T>
@@ -30,6 +34,7 @@ private:
 
     void build(const std::function<void()>& createRoots);
     Node& create(const Element& element, Node& parent);
+    Node& createObject(Node& parent);
     void createComponent(const Element& element, Node& owner);
     void assignSlots(const std::string& slots, Node& parent);
     void placeOverText(const Element& element, Node& node);
@@ -40,6 +45,7 @@ private:
     TemplateLibrary& library_;
     std::vector<Built<Node>> objects_;
     std::vector<Built<Component>> components_;
+    bool looksOnly_ = false;
 };
 
 }  // namespace quillon

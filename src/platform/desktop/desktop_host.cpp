@@ -79,6 +79,7 @@ void DesktopHost::run(const Client& client, std::optional<int> quitAfterSteps) {
 }
 
 void DesktopHost::present(const Client& client) {
+    const auto began = std::chrono::steady_clock::now();
     DrawList& picture = parts_->picture;
     picture.clear();
     client.paint(picture);
@@ -88,6 +89,7 @@ void DesktopHost::present(const Client& client) {
         picture.insert(picture.end(), parts_->card.begin(), parts_->card.end());
     }
     parts_->window.show(picture);
+    if (client.upcoming) parts_->window.prepare(client.upcoming(), began);
 }
 
 }  // namespace quillon

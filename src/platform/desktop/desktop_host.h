@@ -22,6 +22,8 @@ public:
         std::function<void()> step;
         /// Appends the game's picture to an empty list.
         std::function<void(DrawList&)> paint;
+        /// What the game will soon show, to be got ready in the time that a step leaves over.
+        std::function<const DrawList&()> upcoming;
     };
 
     /// Opens the window; throws std::runtime_error if there is no display. Both arguments must outlive it.

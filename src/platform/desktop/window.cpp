@@ -86,16 +86,25 @@ Window::Window(SdlMedia& media) : media_(media) {
 
 void Window::show(const DrawList& list) {
     if (!stale_ && list == shown_) return;
-    const Letterbox stage = Letterbox::within(pixelSize());
-    const glm::ivec2 corner{stage.corner};
-    const glm::ivec2 extent{stage.size};
     constexpr Colour kBars = overlay::kInk;
     SDL_SetRenderDrawColor(target_.get(), kBars.r, kBars.g, kBars.b, kBars.a);
     SDL_RenderClear(target_.get());
-    renderer_->draw(list, {corner.x, corner.y, extent.x, extent.y});
+    renderer_->draw(list, stagePixels());
     SDL_RenderPresent(target_.get());
     shown_ = list;
     stale_ = false;
+}
+
+void Window::prepare(const DrawList& soon, std::chrono::steady_clock::time_point frameBegan) {
+    constexpr auto kHalfAStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / (2 * kStepsPerSecond);
+    if (!soon.empty()) renderer_->prepare(soon, stagePixels(), frameBegan + kHalfAStep);
+}
+
+SDL_Rect Window::stagePixels() const {
+    const Letterbox stage = Letterbox::within(pixelSize());
+    const glm::ivec2 corner{stage.corner};
+    const glm::ivec2 extent{stage.size};
+    return {corner.x, corner.y, extent.x, extent.y};
 }
 
 void Window::resetRenderer() {

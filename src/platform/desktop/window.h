@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/desktop/subsystem.h"
 #include "platform/drawing.h"
 #include "platform/sdl/renderer.h"
@@ -17,6 +19,9 @@ public:
 
     /// Does nothing if the window already shows this list.
     void show(const DrawList& list);
+    /// Gets ready what showing `soon` will need, for as long as half a step has not yet passed since
+    /// `frameBegan`, and keeps what is ready for as long as it is asked for.
+    void prepare(const DrawList& soon, std::chrono::steady_clock::time_point frameBegan);
     /// The window has lost its picture or changed its size.
     void invalidate() { stale_ = true; }
     /// The graphics device has lost its textures.
@@ -28,6 +33,7 @@ public:
 
 private:
     Vec2 pixelSize() const;
+    SDL_Rect stagePixels() const;
 
     SdlMedia& media_;
     std::optional<Subsystem> video_;

@@ -50,8 +50,33 @@ Shape inPixels(Shape shape, Vec2 pixelsPerUnit) {
 
 }  // namespace
 
+Renderer::Painter::Painter(SDL_Renderer* target, SdlMedia& media)
+    : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void Renderer::Painter::paint(const DrawList& stage, Viewport viewport) {
     viewport_ = viewport;
+    sprites_.takePrepared();
+    paintUncovered(stage);
+    sprites_.endFrame(kSpareSpritesInViewports * viewport.area());
+    bitmaps_.endFrame();
+}
+
+bool Renderer::Painter::prepare(const DrawList& soon, Viewport viewport,
+                                std::chrono::steady_clock::time_point until) {
+    viewport_ = viewport;
+    preparingUntil_ = until;
+    allPrepared_ = true;
+    sprites_.takePrepared();
+    paintUncovered(soon);
+    preparingUntil_.reset();
+    sprites_.sendMissing();
+    return allPrepared_;
+}
+
+void Renderer::Painter::paintUncovered(const DrawList& stage) {
     const auto cover = std::find_if(stage.rbegin(), stage.rend(), hidesTheStage);
     for (const DrawItem& item :
          std::span(cover == stage.rend() ? stage.begin() : cover.base() - 1, stage.end())) {
@@ -59,8 +84,12 @@ void Renderer::Painter::paint(const DrawList& stage, Viewport viewport) {
         std::visit([&](const auto& content) { paint(item, content); }, item.content);
     }
     SDL_RenderSetClipRect(target_, nullptr);
-    sprites_.endFrame(kSpareSpritesInViewports * viewport.area());
-    bitmaps_.endFrame();
+}
+
+const Sprite* Renderer::Painter::sprite(const SpriteRecipe& recipe) {
+    if (drawing()) return &sprites_.get(recipe);
+    allPrepared_ &= sprites_.prepare(recipe, std::chrono::steady_clock::now() < *preparingUntil_);
+    return nullptr;
 }
 
 bool Renderer::Painter::clipTo(const std::optional<Rect>& clip) {
@@ -73,8 +102,16 @@ void Renderer::Painter::paint(const DrawItem& item, const Shape& shape) {
     if (!canShow(item, item.size)) return;
     if (!shape.oval && isUpright(item) && item.radialFill >= 1) return paintUprightBox(item, shape);
     const auto resolution = Resolution::of(item.size, glm::abs(item.scale), viewport_);
-    paintSprite(item, {inPixels(shape, resolution.pixelsPerUnit), resolution.toPixels(item.size)},
-                resolution.stretch, kWhite);
+    SpriteRecipe recipe{inPixels(shape, resolution.pixelsPerUnit), resolution.toPixels(item.size)};
+    // Turning costs a software renderer more than rasterising does, and a shape looks the same mirrored.
+    if (software_ && !isUpright(item) && item.radialFill >= 1 && resolution.stretch == Vec2(1)) {
+        recipe.turn = std::fmod(item.rotation, 360.0F);
+        DrawItem upright = item;
+        upright.rotation = 0;
+        upright.scale = glm::abs(item.scale);
+        return paintSprite(upright, recipe, resolution.stretch, kWhite);
+    }
+    paintSprite(item, recipe, resolution.stretch, kWhite);
 }
 
 void Renderer::Painter::paint(const DrawItem& item, const Picture& picture) {
@@ -101,7 +138,7 @@ void Renderer::Painter::paint(const DrawItem& item, const TextLine& line) {
 }
 
 void Renderer::Painter::paint(const DrawItem& item, const Pixels& pixels) {
-    if (!pixels.bitmap || pixels.bitmap->pixels().empty() || !canShow(item, item.size)) return;
+    if (!drawing() || !pixels.bitmap || pixels.bitmap->pixels().empty() || !canShow(item, item.size)) return;
     const auto resolution = Resolution::of(item.size, glm::abs(item.scale), viewport_);
     const PixelSize shownSize = resolution.toPixels(item.size);
     SDL_Texture* texture = bitmaps_.get(pixels.bitmap, shownSize);
@@ -135,7 +172,8 @@ void Renderer::Painter::paintUprightBox(const DrawItem& item, const Shape& shape
          faded(box.outline, item.opacity));
     if (corner == 0) return;
 
-    SDL_Texture* corners = sprites_.get({box, PixelSize(2 * corner)}).texture.get();
+    const Sprite* cornerSprite = sprite({box, PixelSize(2 * corner)});
+    SDL_Texture* corners = cornerSprite ? cornerSprite->texture.get() : nullptr;
     if (corners == nullptr) return;
     setTint(corners, faded(kWhite, item.opacity));
     for (const int row : {0, 1}) {
@@ -150,11 +188,10 @@ void Renderer::Painter::paintUprightBox(const DrawItem& item, const Shape& shape
 
 void Renderer::Painter::paintSprite(const DrawItem& item, SpriteRecipe recipe, Vec2 stretch, Colour tint) {
     recipe.radialFill = std::min(std::ceil(item.radialFill * kRadialFillSteps) / kRadialFillSteps, 1.0F);
-    const Sprite& sprite = sprites_.get(recipe);
-    if (!sprite.texture) return;
-    setTint(sprite.texture.get(), faded(tint, item.opacity));
-    copy(item, sprite.texture.get(), Vec2(sprite.size) * stretch, sprite.anchor * stretch,
-         stretch == Vec2(1));
+    const Sprite* made = sprite(recipe);
+    if (!made || !made->texture) return;
+    setTint(made->texture.get(), faded(tint, item.opacity));
+    copy(item, made->texture.get(), Vec2(made->size) * stretch, made->anchor * stretch, stretch == Vec2(1));
 }
 
 void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 size, Vec2 anchor, bool snap) {
@@ -171,7 +208,7 @@ void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 si
 }
 
 void Renderer::Painter::fill(std::initializer_list<SDL_Rect> rects, Colour colour) {
-    if (colour.a == 0) return;
+    if (colour.a == 0 || !drawing()) return;
     // A software renderer fills many times faster than it blends.
     SDL_SetRenderDrawBlendMode(target_,
                                colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

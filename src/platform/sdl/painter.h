@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "platform/sdl/bitmap_textures.h"
 #include "platform/sdl/placement.h"
 #include "platform/sdl/renderer.h"
@@ -10,12 +13,17 @@ namespace quillon {
 /// Turns draw items into SDL's fills and copies.
 class Renderer::Painter {
 public:
-    Painter(SDL_Renderer* target, SdlMedia& media)
-        : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {}
+    Painter(SDL_Renderer* target, SdlMedia& media);
 
     void paint(const DrawList& stage, Viewport viewport);
+    /// True if all of it is ready.
+    bool prepare(const DrawList& soon, Viewport viewport, std::chrono::steady_clock::time_point until);
 
 private:
+    void paintUncovered(const DrawList& stage);
+    bool drawing() const { return !preparingUntil_; }
+    /// Null while preparing, when the sprite has been made or kept.
+    const Sprite* sprite(const SpriteRecipe& recipe);
     /// False if nothing can show.
     bool clipTo(const std::optional<Rect>& clip);
 
@@ -36,6 +44,10 @@ private:
     BitmapTextures bitmaps_;
     Viewport viewport_;
     SDL_Rect clip_{};
+    /// It turns a texture anew each time that it draws it turned.
+    bool software_ = false;
+    std::optional<std::chrono::steady_clock::time_point> preparingUntil_;
+    bool allPrepared_ = false;
 };
 
 }  // namespace quillon

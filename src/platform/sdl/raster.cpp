@@ -43,6 +43,18 @@ float distanceOutsideOval(Vec2 point, Vec2 half) {
     return slope > 0 ? reach * (reach - 1) / slope : -std::min(half.x, half.y);
 }
 
+/// Of a point from the shape's centre, on either side of it.
+Colour shapeColourAt(const Shape& shape, Vec2 point, Vec2 half, float radius) {
+    point = glm::abs(point);
+    const float distance =
+        shape.oval ? distanceOutsideOval(point, half) : distanceOutsideBox(point, half, radius);
+    const float filled = coverage(distance + shape.outlineWidth);
+    ColourMix mix;
+    mix.add(shape.fill, filled);
+    mix.add(shape.outline, coverage(distance) - filled);
+    return mix.result();
+}
+
 /// The source pixels, along one axis, that make one pixel of the result.
 struct Footprint {
     int first = 0;
@@ -87,15 +99,11 @@ Bitmap rasteriseShape(const Shape& shape, PixelSize size) {
             const Vec2 point = half - Vec2(x, y) - 0.5F;
             const float distance =
                 shape.oval ? distanceOutsideOval(point, half) : distanceOutsideBox(point, half, radius);
-            const float filled = coverage(distance + shape.outlineWidth);
-            if (filled == 1) {
+            if (coverage(distance + shape.outlineWidth) == 1) {
                 std::fill(row.begin() + x, row.end() - x, shape.fill);
                 break;
             }
-            ColourMix mix;
-            mix.add(shape.fill, filled);
-            mix.add(shape.outline, coverage(distance) - filled);
-            row[x] = row[size.x - 1 - x] = mix.result();
+            row[x] = row[size.x - 1 - x] = shapeColourAt(shape, point, half, radius);
         }
         if (const int mirrored = size.y - 1 - y; mirrored != y)
             std::ranges::copy(row, bitmap.row(mirrored).begin());
@@ -116,6 +124,25 @@ Bitmap resample(const Bitmap& source, PixelSize size, Bitmap::Area area) {
                 }
             });
     return result;
+}
+
+Bitmap rasteriseTurnedShape(const Shape& shape, PixelSize size, float degrees) {
+    const Vec2 half = Vec2(size) / 2.0F;
+    const float radius = std::min({shape.cornerRadius, half.x, half.y});
+    const Vec2 cosine(std::abs(glm::cos(glm::radians(degrees))));
+    const Vec2 sine(std::abs(glm::sin(glm::radians(degrees))));
+    const PixelSize held(glm::ceil(Vec2(size) * cosine + Vec2(size.y, size.x) * sine));
+    Bitmap bitmap(std::max(held.x, 1), std::max(held.y, 1));
+    const Vec2 middle = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
+    inBands(bitmap.height(), std::ssize(bitmap.pixels()), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; Colour & pixel : bitmap.row(y)) {
+                // Rows run down, so a turn that is anticlockwise on the stage is clockwise here.
+                pixel = shapeColourAt(shape, rotated(Vec2(x++, y) + 0.5F - middle, degrees), half, radius);
+            }
+        }
+    });
+    return bitmap;
 }
 
 void keepSector(Bitmap& bitmap, float share) {

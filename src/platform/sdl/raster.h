@@ -8,6 +8,8 @@ using PixelSize = glm::ivec2;
 
 /// A shape whose measures are in pixels, anti-aliased, filling a picture of this size.
 Bitmap rasteriseShape(const Shape& shape, PixelSize size);
+/// The same, turned anticlockwise, in a picture that just holds it.
+Bitmap rasteriseTurnedShape(const Shape& shape, PixelSize size, float degrees);
 
 /// One area of what the source would be at another size.
 Bitmap resample(const Bitmap& source, PixelSize size, Bitmap::Area area);

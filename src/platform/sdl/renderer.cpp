@@ -13,4 +13,9 @@ void Renderer::draw(const DrawList& stage, SDL_Rect viewportPixels) {
     painter_->paint(stage, {viewportPixels});
 }
 
+bool Renderer::prepare(const DrawList& soon, SDL_Rect viewportPixels,
+                       std::chrono::steady_clock::time_point until) {
+    return painter_->prepare(soon, {viewportPixels}, until);
+}
+
 }  // namespace quillon

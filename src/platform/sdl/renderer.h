@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include <SDL_render.h>
@@ -20,6 +21,9 @@ public:
     /// Fits the stage to the viewport and touches nothing outside it. Clearing and presenting are the
     /// caller's.
     void draw(const DrawList& stage, SDL_Rect viewportPixels);
+    /// Makes what drawing `soon` will need, as far as it can until `until`, and keeps what is made until
+    /// that is drawn or no longer asked for. It draws nothing. True once all of it is ready.
+    bool prepare(const DrawList& soon, SDL_Rect viewportPixels, std::chrono::steady_clock::time_point until);
 
 private:
     class Painter;

@@ -1,5 +1,12 @@
 #include "platform/sdl/sprite_cache.h"
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <utility>
+
+#include <sys/resource.h>
+
 #include "platform/log.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/pictures.h"
@@ -7,6 +14,9 @@
 
 namespace quillon {
 namespace {
+
+/// Of the thread that rasterises ahead: less urgent than drawing, on Linux where a thread has its own.
+constexpr int kPreparingNiceness = 10;
 
 /// What the smallest texture costs a driver.
 constexpr long kLeastCostPixels = 64 * 64;
@@ -20,8 +30,11 @@ struct Raster {
     std::optional<float> middle{};  ///< From the top, where that is not half way down.
 };
 
-Raster rasterise(const SpriteRecipe& recipe, SdlMedia& media) {
-    if (const auto* shape = std::get_if<Shape>(&recipe.content)) return {rasteriseShape(*shape, recipe.room)};
+Raster rasteriseContent(const SpriteRecipe& recipe, SdlMedia& media) {
+    if (const auto* shape = std::get_if<Shape>(&recipe.content)) {
+        return {recipe.turn == 0 ? rasteriseShape(*shape, recipe.room)
+                                 : rasteriseTurnedShape(*shape, recipe.room, recipe.turn)};
+    }
     if (const auto* picture = std::get_if<Picture>(&recipe.content)) {
         const auto fit = picture->stretch ? Pictures::Fit::Stretch : Pictures::Fit::KeepProportions;
         return {media.pictures().rasterise(picture->path, recipe.room, fit)};
@@ -39,11 +52,58 @@ const Sprite& SpriteCache::get(const SpriteRecipe& recipe) {
     entry.lastFrame = frame_;
     if (!isNew) return entry.sprite;
     try {
-        entry.sprite = make(recipe);
+        if (const auto rastered = rastered_.find(recipe); rastered != rastered_.end()) {
+            entry.sprite = spriteOf(rastered->second.pixels);
+            rastered_.erase(rastered);
+        } else {
+            entry.sprite = spriteOf(rasterise(recipe, media_));
+        }
     } catch (const std::runtime_error& error) {
         log::error(error.what());
     }
     return entry.sprite;
+}
+
+bool SpriteCache::prepare(const SpriteRecipe& recipe, bool now) {
+    if (const auto found = entries_.find(recipe); found != entries_.end()) {
+        found->second.lastFrame = frame_;
+        return true;
+    }
+    if (const auto rastered = rastered_.find(recipe); rastered != rastered_.end()) {
+        rastered->second.lastFrame = frame_;
+        if (now) get(recipe);
+        return now;
+    }
+    if (std::holds_alternative<TextLine>(recipe.content)) {
+        if (now) get(recipe);
+        return now;
+    }
+    if (!preparing_.valid() && std::ranges::find(missing_, recipe) == missing_.end())
+        missing_.push_back(recipe);
+    return false;
+}
+
+void SpriteCache::takePrepared() {
+    if (!preparing_.valid() || preparing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    for (Prepared& prepared : preparing_.get()) {
+        if (entries_.contains(prepared.recipe)) continue;
+        if (prepared.pixels) {
+            rastered_.insert_or_assign(std::move(prepared.recipe),
+                                       Waiting{std::move(*prepared.pixels), frame_});
+        } else {
+            // It stays empty, as if drawing had tried it.
+            entries_[std::move(prepared.recipe)].lastFrame = frame_;
+            log::error(prepared.error);
+        }
+    }
+}
+
+void SpriteCache::sendMissing() {
+    if (!preparing_.valid() && !missing_.empty()) {
+        preparing_ =
+            std::async(std::launch::async, rasteriseAll, std::exchange(missing_, {}), std::ref(media_));
+    }
 }
 
 void SpriteCache::endFrame(long sparePixels) {
@@ -54,6 +114,7 @@ void SpriteCache::endFrame(long sparePixels) {
         unused.push_back(entry);
         unusedPixels += costOf(entry->second.sprite);
     }
+    std::erase_if(rastered_, [&](const auto& waiting) { return waiting.second.lastFrame != frame_; });
     ++frame_;
     if (unusedPixels <= sparePixels) return;
 
@@ -64,17 +125,37 @@ void SpriteCache::endFrame(long sparePixels) {
     }
 }
 
-Sprite SpriteCache::make(const SpriteRecipe& recipe) {
-    auto [bitmap, middle] = rasterise(recipe, media_);
+SpriteCache::Rastered SpriteCache::rasterise(const SpriteRecipe& recipe, SdlMedia& media) {
+    auto [bitmap, middle] = rasteriseContent(recipe, media);
     if (recipe.radialFill < 1) keepSector(bitmap, recipe.radialFill);
     Vec2 anchor = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
     anchor.y = middle.value_or(anchor.y);
 
     Bitmap bordered = withBorder(bitmap);
     bleedEdges(bordered);
-    return {textureOf(renderer_, bordered),
-            {bordered.width(), bordered.height()},
-            anchor + Vec2(Sprite::kBorder)};
+    return {std::move(bordered), anchor + Vec2(Sprite::kBorder)};
+}
+
+std::vector<SpriteCache::Prepared> SpriteCache::rasteriseAll(const std::vector<SpriteRecipe>& recipes,
+                                                             SdlMedia& media) {
+    // It gives way to the thread that draws, and so do the threads that it starts.
+    setpriority(PRIO_PROCESS, 0, kPreparingNiceness);
+    std::vector<Prepared> all;
+    for (const SpriteRecipe& recipe : recipes) {
+        Prepared& prepared = all.emplace_back(Prepared{.recipe = recipe});
+        try {
+            prepared.pixels = rasterise(recipe, media);
+        } catch (const std::runtime_error& error) {
+            prepared.error = error.what();
+        }
+    }
+    return all;
+}
+
+Sprite SpriteCache::spriteOf(const Rastered& pixels) const {
+    return {quillon::textureOf(renderer_, pixels.bordered),
+            {pixels.bordered.width(), pixels.bordered.height()},
+            pixels.anchor};
 }
 
 std::size_t SpriteCache::Hash::operator()(const SpriteRecipe& recipe) const {

@@ -1,8 +1,9 @@
 #include "shell/hud/ingame_hud_handling.h"
 
 #include <cmath>
+#include <utility>
 
-#include "engine/engine.h"
+#include "engine/painter.h"
 #include "engine/widgets/audio_source.h"
 #include "shell/hints.h"
 #include "shell/hud/countdown_text.h"
@@ -75,6 +76,7 @@ void IngameHudHandling::update() {
         if (isCheatDone) closeBoughtAnswer();
     }
     pauseCheatBox->setText(hintBalanceText(store()));
+    if (const CurrentLevel* shown = currentLevel(); shown && shown->answered()) prepareStoredLevel();
 }
 
 void IngameHudHandling::OnTimerCalculation() {
@@ -146,9 +148,31 @@ CurrentLevel* IngameHudHandling::currentLevel() const {
     return nullptr;
 }
 
-void IngameHudHandling::placeStoredLevel() {
-    if (!engine().hasTemplate(levelPath(storedLevel(store())))) store().setInt(key::kLevel, kFirstLevel);
+int IngameHudHandling::placeableLevel() const {
     const int level = storedLevel(store());
+    return engine().hasTemplate(levelPath(level)) ? level : kFirstLevel;
+}
+
+void IngameHudHandling::prepareStoredLevel() {
+    const std::string path = levelPath(placeableLevel());
+    if (nextLevel_ && nextLevel_->path == path) return;
+    nextLevel_ = engine().prepare(path);
+    engine().foreshow(
+        [this] {
+            DrawList soon;
+            if (nextLevel_ && nextLevel_->root) soon = engine().lookOf(*nextLevel_->root, *LevelParentRef);
+            // Some levels open with an offer, whose pictures were last drawn long before.
+            for (const Node* offer : {Ms3Cheat.get(), Ms11Cheat.get()}) {
+                paintAsShown(*offer, engine().platform().media, soon);
+            }
+            return soon;
+        },
+        *this);
+}
+
+void IngameHudHandling::placeStoredLevel() {
+    const int level = placeableLevel();
+    if (level != storedLevel(store())) store().setInt(key::kLevel, level);
 
     removeLevel();
     restoreForNewLevel();
@@ -156,7 +180,15 @@ void IngameHudHandling::placeStoredLevel() {
     for (Node* part : {&topBar(), &countdownBlock(), &livesBlock(), &heartShine()}) {
         part->layout.fillParent(barOffset, barOffset);
     }
-    engine().instantiate(levelPath(level), *LevelParentRef, std::to_string(level));
+    // A skip, or a change of the stored level, leaves a preparation that is another level's.
+    const std::string path = levelPath(level);
+    const std::optional<PreparedTemplate> prepared = std::exchange(nextLevel_, std::nullopt);
+    engine().foreshow({}, *this);
+    if (prepared && prepared->path == path && prepared->root) {
+        engine().instantiate(*prepared->root, *LevelParentRef, std::to_string(level));
+    } else {
+        engine().instantiate(path, *LevelParentRef, std::to_string(level));
+    }
 }
 
 void IngameHudHandling::removeLevel() {

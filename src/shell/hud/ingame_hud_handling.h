@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "shell/hud/answer_document.h"
 #include "shell/hud/current_level.h"
@@ -90,6 +92,10 @@ public:
 
 private:
     void restoreForNewLevel();
+    /// The stored level, or the first if there is no such level.
+    int placeableLevel() const;
+    /// While the answer card shows, so that the change of level takes no longer than a step.
+    void prepareStoredLevel();
     void OnTimerCalculation();
     void OnAnywereClick();
     /// Unless the level has been answered meanwhile.
@@ -148,6 +154,8 @@ private:
     Ref<Node> After3IQGetCheatsPopup;
     Ref<Node> After3IQGetCheatsPopupText;
     Ref<Node> SkipIQPopupRef;
+
+    std::optional<PreparedTemplate> nextLevel_;
 };
 
 }  // namespace quillon

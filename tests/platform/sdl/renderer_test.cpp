@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "platform/resources.h"
 #include "platform/sdl/handles.h"
 #include "platform/sdl/sdl_media.h"
@@ -32,6 +36,19 @@ public:
         SDL_FillRect(surface_.get(), nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
         renderer_.draw(stage, {0, 0, surface_->w, surface_->h});
         SDL_RenderFlush(software_.get());
+    }
+
+    /// Until all of it is ready; false if that takes more than a few seconds.
+    bool prepare(const DrawList& soon) {
+        constexpr auto kPatience = std::chrono::seconds(5);
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + kPatience;
+        while (!renderer_.prepare(soon, {0, 0, surface_->w, surface_->h}, end)) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        SDL_RenderFlush(software_.get());
+        return true;
     }
 
     Colour at(Vec2 point) const {
@@ -110,6 +127,18 @@ TEST_F(RendererTest, PicturesAreFittedMirroredTurnedFilledAndClipped) {
     }
 }
 
+TEST_F(RendererTest, ATurnedShapeLiesAtItsAngle) {
+    for (const float degrees : {45.0F, -135.0F, 405.0F}) {
+        SCOPED_TRACE(degrees);
+        screen.show({{Shape{.fill = kRed, .cornerRadius = 10}, kMiddle, {300, 20}, {1, 1}, degrees}});
+        EXPECT_TRUE(alike(screen.at(kMiddle + Vec2{70, 70}), kRed));
+        EXPECT_TRUE(alike(screen.at(kMiddle - Vec2{70, 70}), kRed));
+        EXPECT_EQ(screen.at(kMiddle + Vec2{70, -70}), kBlack);
+        // A line of 280 with round ends of 10.
+        EXPECT_NEAR(screen.ink().size().x, 280 / std::sqrt(2.0F) + 20, 2);
+    }
+}
+
 TEST_F(RendererTest, ATurnedEdgeHasNoDarkFringe) {
     screen.show({{Shape{kWhite}, kMiddle, kStageSize},
                  {Shape{.fill = kWhite, .oval = true}, kMiddle, {80, 40}, {1, 1}, 30}});
@@ -177,6 +206,20 @@ TEST_F(RendererTest, AScreenshotCanBeShownAndReplacedAndItsFailureIsReported) {
     }
     EXPECT_THROW(media.savePng({}, folder.path() / "absent" / "shot.png"), std::runtime_error);
     EXPECT_THROW(media.savePng({}, "/dev/full"), std::runtime_error);
+}
+
+TEST_F(RendererTest, APreparedPictureIsDrawnWithoutBeingReadAgainAndNothingBefore) {
+    const DrawList soon{{Picture{"test/flag"}, kMiddle, {300, 300}, {1, 1}, 30},
+                        {TextLine{"Ready", 60, kRegularWeight, kBlue}, {640, 200}, {400, 80}}};
+    screen.show({});
+    ASSERT_TRUE(screen.prepare(soon));
+    EXPECT_EQ(screen.at(kMiddle), kBlack);
+    EXPECT_EQ(screen.at({640, 200}), kBlack);
+
+    std::filesystem::remove(folder.path() / "flag.svg");
+    screen.show(soon);
+    EXPECT_TRUE(alike(screen.at(kMiddle + rotated(Vec2{-60, 0}, 30)), kRed));
+    EXPECT_TRUE(alike(screen.at(kMiddle + rotated(Vec2{60, 0}, 30)), kBlue));
 }
 
 TEST_F(RendererTest, ABareNameIsAPictureOfThePack) {
