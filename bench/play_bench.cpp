@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "levels/family/level_controller.h"
 #include "levels/family/mechanics/scratch_off.h"
@@ -16,6 +17,7 @@ namespace {
 
 /// The quickest that a player reads that the answer was right, and taps on.
 constexpr int kAnswerCardSteps = kStepsPerSecond / 3;
+constexpr auto kStep = std::chrono::nanoseconds(std::chrono::seconds(1)) / kStepsPerSecond;
 
 bool overOneStep(double milliseconds) {
     return milliseconds > 1000 * kStepSeconds;
@@ -48,11 +50,14 @@ void levelChange(benchmark::State& state, const char* series) {
         dynamic_cast<LevelController&>(*game.hud().currentLevel()).rightAnswer();
         // The answer of the first series' last level stores the first; a skip goes on beyond it.
         game.store().setInt(key::kLevel, level);
+        // The steps come as the window's host paces them, so that the card shows for as long as it would.
+        auto nextStep = std::chrono::steady_clock::now();
         for (int step = 0; step < kAnswerCardSteps; ++step) {
             answerCard.push_back(millisecondsOf([&] {
                 game.host().step();
                 draw();
             }));
+            std::this_thread::sleep_until(nextStep += kStep);
         }
         const double milliseconds = millisecondsOf([&] {
             game.hud().currentLevel()->CompleteLevelAns();

@@ -6,6 +6,7 @@
 
 #include <glm/vector_relational.hpp>
 
+#include "platform/sdl/blend.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/sdl_media.h"
 
@@ -50,8 +51,8 @@ Shape inPixels(Shape shape, Vec2 pixelsPerUnit) {
 
 }  // namespace
 
-Renderer::Painter::Painter(SDL_Renderer* target, SdlMedia& media)
-    : target_(target), media_(media), sprites_(target, media), bitmaps_(target) {
+Renderer::Painter::Painter(SDL_Renderer* target, SdlMedia& media, SDL_Surface* canvas)
+    : target_(target), media_(media), canvas_(canvas), sprites_(target, media), bitmaps_(target) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -104,13 +105,8 @@ void Renderer::Painter::paint(const DrawItem& item, const Shape& shape) {
     const auto resolution = Resolution::of(item.size, glm::abs(item.scale), viewport_);
     SpriteRecipe recipe{inPixels(shape, resolution.pixelsPerUnit), resolution.toPixels(item.size)};
     // Turning costs a software renderer more than rasterising does, and a shape looks the same mirrored.
-    if (software_ && !isUpright(item) && item.radialFill >= 1 && resolution.stretch == Vec2(1)) {
-        recipe.turn = std::fmod(item.rotation, 360.0F);
-        DrawItem upright = item;
-        upright.rotation = 0;
-        upright.scale = glm::abs(item.scale);
-        return paintSprite(upright, recipe, resolution.stretch, kWhite);
-    }
+    if (software_ && !isUpright(item) && item.radialFill >= 1 && resolution.stretch == Vec2(1))
+        return paintTurned(item, recipe, kWhite);
     paintSprite(item, recipe, resolution.stretch, kWhite);
 }
 
@@ -120,11 +116,21 @@ void Renderer::Painter::paint(const DrawItem& item, const Picture& picture) {
     const Vec2 scale = glm::abs(item.scale);
     const Vec2 rasterScale = picture.stretch ? scale : Vec2(std::max(scale.x, scale.y));
     const auto resolution = Resolution::of(item.size, rasterScale, viewport_);
-    paintSprite(item,
-                {.content = Picture{.path = picture.path, .stretch = picture.stretch},
-                 .room = resolution.toPixels(item.size),
-                 .version = Pictures::version(picture.path)},
-                resolution.stretch * (scale / rasterScale), picture.tint);
+    SpriteRecipe recipe{.content = Picture{.path = picture.path, .stretch = picture.stretch},
+                        .room = resolution.toPixels(item.size),
+                        .version = Pictures::version(picture.path)};
+    const Vec2 stretch = resolution.stretch * (scale / rasterScale);
+    // A software renderer turns a picture anew each time that it draws it, but rasterising one at every
+    // angle that it moves through would cost more. So it is turned in its pixels where it has been got ready
+    // at its angle, and it is got ready upright too, for the angle that it may move to.
+    if (software_ && !isUpright(item) && item.radialFill >= 1 && stretch == Vec2(1)) {
+        SpriteRecipe turnedRecipe = recipe;
+        turnedRecipe.turn = std::fmod(item.rotation, 360.0F);
+        turnedRecipe.mirrored = glm::lessThan(item.scale, Vec2(0));
+        if (!drawing()) paintTurned(item, turnedRecipe, picture.tint);
+        if (drawing() && sprites_.has(turnedRecipe)) return paintTurned(item, turnedRecipe, picture.tint);
+    }
+    paintSprite(item, recipe, stretch, picture.tint);
 }
 
 void Renderer::Painter::paint(const DrawItem& item, const TextLine& line) {
@@ -194,6 +200,14 @@ void Renderer::Painter::paintSprite(const DrawItem& item, SpriteRecipe recipe, V
     copy(item, made->texture.get(), Vec2(made->size) * stretch, made->anchor * stretch, stretch == Vec2(1));
 }
 
+void Renderer::Painter::paintTurned(const DrawItem& item, SpriteRecipe recipe, Colour tint) {
+    recipe.turn = std::fmod(item.rotation, 360.0F);
+    DrawItem upright = item;
+    upright.rotation = 0;
+    upright.scale = glm::abs(item.scale);
+    paintSprite(upright, recipe, Vec2(1), tint);
+}
+
 void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 size, Vec2 anchor, bool snap) {
     const auto mirrored = glm::lessThan(item.scale, Vec2(0));
     anchor = glm::mix(anchor, size - anchor, mirrored);
@@ -209,13 +223,24 @@ void Renderer::Painter::copy(const DrawItem& item, SDL_Texture* texture, Vec2 si
 
 void Renderer::Painter::fill(std::initializer_list<SDL_Rect> rects, Colour colour) {
     if (colour.a == 0 || !drawing()) return;
-    // A software renderer fills many times faster than it blends.
-    SDL_SetRenderDrawBlendMode(target_,
-                               colour.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool opaque = colour.a == SDL_ALPHA_OPAQUE;
+    // A software renderer fills many times faster than it blends, and its blending is slow.
+    SDL_Surface* blendable = opaque ? nullptr : canvas();
+    if (blendable) SDL_RenderFlush(target_);
+    SDL_SetRenderDrawBlendMode(target_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, colour.r, colour.g, colour.b, colour.a);
     for (const SDL_Rect& rect : rects) {
-        if (!SDL_RectEmpty(&rect)) SDL_RenderFillRect(target_, &rect);
+        SDL_Rect clipped{};
+        if (!SDL_IntersectRect(&rect, &clip_, &clipped)) continue;
+        if (!blendable || !blendFill(*blendable, clipped, colour)) SDL_RenderFillRect(target_, &clipped);
     }
+}
+
+SDL_Surface* Renderer::Painter::canvas() const {
+    if (!software_ || SDL_GetRenderTarget(target_) != nullptr) return nullptr;
+    if (canvas_) return canvas_;
+    SDL_Window* window = SDL_RenderGetWindow(target_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 bool Renderer::Painter::canShow(const DrawItem& item, Vec2 size) const {

@@ -13,7 +13,7 @@ namespace quillon {
 /// Turns draw items into SDL's fills and copies.
 class Renderer::Painter {
 public:
-    Painter(SDL_Renderer* target, SdlMedia& media);
+    Painter(SDL_Renderer* target, SdlMedia& media, SDL_Surface* canvas);
 
     void paint(const DrawList& stage, Viewport viewport);
     /// True if all of it is ready.
@@ -34,12 +34,17 @@ private:
 
     void paintUprightBox(const DrawItem& item, const Shape& shape);
     void paintSprite(const DrawItem& item, SpriteRecipe recipe, Vec2 stretch, Colour tint);
+    /// A sprite whose recipe turns it as the item is turned.
+    void paintTurned(const DrawItem& item, SpriteRecipe recipe, Colour tint);
     void copy(const DrawItem& item, SDL_Texture* texture, Vec2 size, Vec2 anchor, bool snap);
     void fill(std::initializer_list<SDL_Rect> rects, Colour colour);
     bool canShow(const DrawItem& item, Vec2 size) const;
+    /// Where a software renderer draws; null for any other.
+    SDL_Surface* canvas() const;
 
     SDL_Renderer* target_;
     SdlMedia& media_;
+    SDL_Surface* canvas_;
     SpriteCache sprites_;
     BitmapTextures bitmaps_;
     Viewport viewport_;

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include <glm/vec4.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "platform/sdl/bands.h"
 
@@ -87,6 +88,43 @@ Colour average(const Bitmap& source, const Footprint& across, const Footprint& d
     return mix.result();
 }
 
+/// Where a point falls between the centres of pixels, their mix by how near each is.
+Colour between(const Bitmap& source, Vec2 point) {
+    const glm::ivec2 corner(glm::floor(point));
+    const Vec2 near = point - Vec2(corner);
+    ColourMix mix;
+    for (const int down : {0, 1}) {
+        const int y = corner.y + down;
+        if (y < 0 || y >= source.height()) continue;
+        for (const int across : {0, 1}) {
+            const int x = corner.x + across;
+            if (x < 0 || x >= source.width()) continue;
+            mix.add(source.row(y)[x], (across ? near.x : 1 - near.x) * (down ? near.y : 1 - near.y));
+        }
+    }
+    return mix.result();
+}
+
+/// A picture that just holds something of this size turned anticlockwise, of the colours at the points of
+/// the upright thing, from its middle, that its pixels fall on.
+template <class ColourAt>
+Bitmap turnedFrom(PixelSize size, float degrees, const ColourAt& colourAt) {
+    const Vec2 cosine(std::abs(glm::cos(glm::radians(degrees))));
+    const Vec2 sine(std::abs(glm::sin(glm::radians(degrees))));
+    const PixelSize held(glm::ceil(Vec2(size) * cosine + Vec2(size.y, size.x) * sine));
+    Bitmap bitmap(std::max(held.x, 1), std::max(held.y, 1));
+    const Vec2 middle = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
+    inBands(bitmap.height(), std::ssize(bitmap.pixels()), [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; Colour & pixel : bitmap.row(y)) {
+                // Rows run down, so a turn that is anticlockwise on the stage is clockwise here.
+                pixel = colourAt(rotated(Vec2(x++, y) + 0.5F - middle, degrees));
+            }
+        }
+    });
+    return bitmap;
+}
+
 }  // namespace
 
 Bitmap rasteriseShape(const Shape& shape, PixelSize size) {
@@ -129,20 +167,14 @@ Bitmap resample(const Bitmap& source, PixelSize size, Bitmap::Area area) {
 Bitmap rasteriseTurnedShape(const Shape& shape, PixelSize size, float degrees) {
     const Vec2 half = Vec2(size) / 2.0F;
     const float radius = std::min({shape.cornerRadius, half.x, half.y});
-    const Vec2 cosine(std::abs(glm::cos(glm::radians(degrees))));
-    const Vec2 sine(std::abs(glm::sin(glm::radians(degrees))));
-    const PixelSize held(glm::ceil(Vec2(size) * cosine + Vec2(size.y, size.x) * sine));
-    Bitmap bitmap(std::max(held.x, 1), std::max(held.y, 1));
-    const Vec2 middle = Vec2(bitmap.width(), bitmap.height()) / 2.0F;
-    inBands(bitmap.height(), std::ssize(bitmap.pixels()), [&](int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
-            for (int x = 0; Colour & pixel : bitmap.row(y)) {
-                // Rows run down, so a turn that is anticlockwise on the stage is clockwise here.
-                pixel = shapeColourAt(shape, rotated(Vec2(x++, y) + 0.5F - middle, degrees), half, radius);
-            }
-        }
+    return turnedFrom(size, degrees, [&](Vec2 point) { return shapeColourAt(shape, point, half, radius); });
+}
+
+Bitmap turned(const Bitmap& source, float degrees, glm::bvec2 mirrored) {
+    const Vec2 half = Vec2(source.width(), source.height()) / 2.0F;
+    return turnedFrom({source.width(), source.height()}, degrees, [&](Vec2 point) {
+        return between(source, glm::mix(point, -point, mirrored) + half - 0.5F);
     });
-    return bitmap;
 }
 
 void keepSector(Bitmap& bitmap, float share) {

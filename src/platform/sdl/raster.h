@@ -11,6 +11,11 @@ Bitmap rasteriseShape(const Shape& shape, PixelSize size);
 /// The same, turned anticlockwise, in a picture that just holds it.
 Bitmap rasteriseTurnedShape(const Shape& shape, PixelSize size, float degrees);
 
+/// The picture mirrored, where it is asked to be, then turned anticlockwise about its middle, in a picture
+/// that just holds it. Its pixels are mixed from those that they fall between, as in turning a texture
+/// smoothly.
+Bitmap turned(const Bitmap& source, float degrees, glm::bvec2 mirrored);
+
 /// One area of what the source would be at another size.
 Bitmap resample(const Bitmap& source, PixelSize size, Bitmap::Area area);
 

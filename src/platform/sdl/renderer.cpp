@@ -4,8 +4,8 @@
 
 namespace quillon {
 
-Renderer::Renderer(SDL_Renderer* target, SdlMedia& media)
-    : painter_(std::make_unique<Painter>(target, media)) {}
+Renderer::Renderer(SDL_Renderer* target, SdlMedia& media, SDL_Surface* canvas)
+    : painter_(std::make_unique<Painter>(target, media, canvas)) {}
 
 Renderer::~Renderer() = default;
 

@@ -15,7 +15,9 @@ class SdlMedia;
 /// does.
 class Renderer {
 public:
-    Renderer(SDL_Renderer* target, SdlMedia& media);
+    /// A software renderer that has no window may be given the surface that it draws on, and then blends
+    /// faster.
+    Renderer(SDL_Renderer* target, SdlMedia& media, SDL_Surface* canvas = nullptr);
     ~Renderer();
 
     /// Fits the stage to the viewport and touches nothing outside it. Clearing and presenting are the

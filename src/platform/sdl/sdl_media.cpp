@@ -67,7 +67,7 @@ std::string SdlMedia::encodePng(const DrawList& stage) {
     const auto picture =
         owned(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_XBGR8888));
     const auto software = owned(SDL_CreateSoftwareRenderer(picture.get()));
-    Renderer(software.get(), *this).draw(stage, {0, 0, size.x, size.y});
+    Renderer(software.get(), *this, picture.get()).draw(stage, {0, 0, size.x, size.y});
     SDL_RenderFlush(software.get());
     return pngOf(*picture);
 }

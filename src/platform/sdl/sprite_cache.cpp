@@ -133,7 +133,10 @@ SpriteCache::Rastered SpriteCache::rasterise(const SpriteRecipe& recipe, SdlMedi
 
     Bitmap bordered = withBorder(bitmap);
     bleedEdges(bordered);
-    return {std::move(bordered), anchor + Vec2(Sprite::kBorder)};
+    if (recipe.turn == 0 || !std::holds_alternative<Picture>(recipe.content))
+        return {std::move(bordered), anchor + Vec2(Sprite::kBorder)};
+    Bitmap held = turned(bordered, recipe.turn, recipe.mirrored);
+    return {std::move(held), Vec2(held.width(), held.height()) / 2.0F};
 }
 
 std::vector<SpriteCache::Prepared> SpriteCache::rasteriseAll(const std::vector<SpriteRecipe>& recipes,

@@ -21,7 +21,8 @@ struct SpriteRecipe {
     std::variant<Shape, Picture, TextLine> content;
     PixelSize room{};  ///< Text takes what it needs.
     float radialFill = 1;
-    float turn = 0;  ///< Degrees anticlockwise that a shape is turned in its pixels.
+    float turn = 0;              ///< Degrees anticlockwise that a shape or a picture is turned in its pixels.
+    glm::bvec2 mirrored{false};  ///< Of a turned picture, before it is turned.
     std::filesystem::file_time_type version{};
 
     bool operator==(const SpriteRecipe&) const = default;
@@ -46,6 +47,10 @@ public:
     /// been drawn. Pictures and shapes are rasterised on another thread; a text is rasterised, and what
     /// that thread has made becomes a texture, only if `now`. True if it is ready.
     bool prepare(const SpriteRecipe& recipe, bool now);
+    /// Made or ready to be made at once.
+    bool has(const SpriteRecipe& recipe) const {
+        return entries_.contains(recipe) || rastered_.contains(recipe);
+    }
     /// Takes in what the other thread has finished, if it has.
     void takePrepared();
     /// Gives the other thread what `prepare` has found missing, once it is free.

@@ -30,7 +30,7 @@ public:
         : zoom_(zoom),
           surface_(owned(SDL_CreateRGBSurfaceWithFormat(0, 1280 * zoom, 720 * zoom, 0, kColourFormat))),
           software_(owned(SDL_CreateSoftwareRenderer(surface_.get()))),
-          renderer_(software_.get(), media) {}
+          renderer_(software_.get(), media, surface_.get()) {}
 
     void show(const DrawList& stage) {
         SDL_FillRect(surface_.get(), nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
@@ -220,6 +220,41 @@ TEST_F(RendererTest, APreparedPictureIsDrawnWithoutBeingReadAgainAndNothingBefor
     screen.show(soon);
     EXPECT_TRUE(alike(screen.at(kMiddle + rotated(Vec2{-60, 0}, 30)), kRed));
     EXPECT_TRUE(alike(screen.at(kMiddle + rotated(Vec2{60, 0}, 30)), kBlue));
+}
+
+// A software renderer draws a picture that was got ready turned from pixels that were turned beforehand.
+// Only the shading of its edges may differ, and where it lies by a pixel.
+TEST_F(RendererTest, APictureTurnedBeforehandLooksAsOneTurnedInDrawing) {
+    const auto redAndBlue = [](const Screen& shown) {
+        Vec2 sums{};
+        for (int y = 150; y < 570; ++y) {
+            for (int x = 430; x < 850; ++x) {
+                const Colour colour = shown.at({x, y});
+                sums += Vec2(colour.r, colour.b) / 255.0F;
+            }
+        }
+        return sums;
+    };
+    for (const Vec2 scale : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}}) {
+        SCOPED_TRACE(scale.x + 2 * scale.y);
+        const DrawList stage{{Picture{"test/flag"}, kMiddle, {300, 300}, scale, 30}};
+        Screen inDrawing(media);
+        inDrawing.show(stage);
+        Screen beforehand(media);
+        ASSERT_TRUE(beforehand.prepare(stage));
+        beforehand.show(stage);
+
+        EXPECT_LE(glm::distance(inDrawing.ink().min, beforehand.ink().min) +
+                      glm::distance(inDrawing.ink().max, beforehand.ink().max),
+                  3);
+        // Each half of the flag, 150 by 150.
+        EXPECT_LT(glm::distance(redAndBlue(inDrawing), redAndBlue(beforehand)), 100);
+        for (const float along : {-60.0F, 60.0F}) {
+            const Vec2 point = kMiddle + rotated(Vec2{along, 0} * scale, 30);
+            EXPECT_EQ(inDrawing.at(point), beforehand.at(point));
+            EXPECT_TRUE(alike(beforehand.at(point), along < 0 ? kRed : kBlue));
+        }
+    }
 }
 
 TEST_F(RendererTest, ABareNameIsAPictureOfThePack) {
