@@ -23,12 +23,6 @@ void makeMissingFolders(const fs::path& folder) {
     mkdir(folder.c_str(), S_IRWXU);
 }
 
-/// A link counts, wherever it leads.
-bool isThere(const fs::path& entry) {
-    std::error_code unreachable;
-    return fs::exists(fs::symlink_status(entry, unreachable));
-}
-
 fs::path withSuffix(fs::path entry, std::string_view suffix) {
     return entry += suffix;
 }
@@ -41,14 +35,20 @@ bool renameOnto(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+bool entryExists(const fs::path& entry) {
+    std::error_code unreachable;
+    return fs::exists(fs::symlink_status(entry, unreachable));
+}
+
 std::optional<fs::path> setAside(const fs::path& entry, std::initializer_list<std::string_view> companions) {
     for (int number = 1;; ++number) {
         const fs::path aside = withSuffix(entry, ".damaged-" + std::to_string(number));
-        const auto taken = [&](std::string_view suffix) { return isThere(withSuffix(aside, suffix)); };
+        const auto taken = [&](std::string_view suffix) { return entryExists(withSuffix(aside, suffix)); };
         if (taken("") || std::ranges::any_of(companions, taken)) continue;
         for (const std::string_view suffix : companions) {
             const fs::path companion = withSuffix(entry, suffix);
-            if (!renameOnto(companion, withSuffix(aside, suffix)) && isThere(companion)) return std::nullopt;
+            if (!renameOnto(companion, withSuffix(aside, suffix)) && entryExists(companion))
+                return std::nullopt;
         }
         if (!renameOnto(entry, aside)) return std::nullopt;
         return aside;

@@ -15,6 +15,9 @@ void makePrivateFolder(const std::filesystem::path& folder);
 /// Replaces the file in one go by one that only its owner can read. False if it could not be written.
 bool writePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// Whether anything lies under that name: a link counts, wherever it leads.
+bool entryExists(const std::filesystem::path& entry);
+
 /// Renames an entry of the folder (a file, a folder, a link) and its companions, the entries named after it
 /// with one of the suffixes, to the first "<name>.damaged-N" under which nothing lies, and never over
 /// anything. Where it went, or nothing if it could not be moved.

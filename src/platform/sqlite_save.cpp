@@ -52,9 +52,9 @@ StoreValues checkedValuesIn(const fs::path& file, Database::Access access) {
 /// What the save holds, read without changing a byte; no values if it is absent or out of reach. Or else
 /// why it is of no use: "was damaged", "could not be used".
 std::variant<StoreValues, std::string> inspect(const fs::path& file) {
-    std::error_code unreachable;
-    if (!fs::exists(fs::symlink_status(file, unreachable))) return StoreValues{};
+    if (!entryExists(file)) return StoreValues{};
     // A folder, a link that leads nowhere, or anything else that SQLite cannot hold.
+    std::error_code unreachable;
     if (!fs::is_regular_file(fs::status(file, unreachable))) return "could not be used";
     for (const auto access : {Database::Access::ReadOnly, Database::Access::MainFileOnly}) {
         try {

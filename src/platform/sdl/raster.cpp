@@ -45,10 +45,13 @@ float distanceOutsideOval(Vec2 point, Vec2 half) {
 }
 
 /// Of a point from the shape's centre, on either side of it.
-Colour shapeColourAt(const Shape& shape, Vec2 point, Vec2 half, float radius) {
+float distanceOutsideShape(const Shape& shape, Vec2 point, Vec2 half, float radius) {
     point = glm::abs(point);
-    const float distance =
-        shape.oval ? distanceOutsideOval(point, half) : distanceOutsideBox(point, half, radius);
+    return shape.oval ? distanceOutsideOval(point, half) : distanceOutsideBox(point, half, radius);
+}
+
+/// Of a pixel so far outside the shape's edge.
+Colour shapeColour(const Shape& shape, float distance) {
     const float filled = coverage(distance + shape.outlineWidth);
     ColourMix mix;
     mix.add(shape.fill, filled);
@@ -135,13 +138,12 @@ Bitmap rasteriseShape(const Shape& shape, PixelSize size) {
         const auto row = bitmap.row(y);
         for (int x = 0; 2 * x < size.x; ++x) {
             const Vec2 point = half - Vec2(x, y) - 0.5F;
-            const float distance =
-                shape.oval ? distanceOutsideOval(point, half) : distanceOutsideBox(point, half, radius);
+            const float distance = distanceOutsideShape(shape, point, half, radius);
             if (coverage(distance + shape.outlineWidth) == 1) {
                 std::fill(row.begin() + x, row.end() - x, shape.fill);
                 break;
             }
-            row[x] = row[size.x - 1 - x] = shapeColourAt(shape, point, half, radius);
+            row[x] = row[size.x - 1 - x] = shapeColour(shape, distance);
         }
         if (const int mirrored = size.y - 1 - y; mirrored != y)
             std::ranges::copy(row, bitmap.row(mirrored).begin());
@@ -167,7 +169,9 @@ Bitmap resample(const Bitmap& source, PixelSize size, Bitmap::Area area) {
 Bitmap rasteriseTurnedShape(const Shape& shape, PixelSize size, float degrees) {
     const Vec2 half = Vec2(size) / 2.0F;
     const float radius = std::min({shape.cornerRadius, half.x, half.y});
-    return turnedFrom(size, degrees, [&](Vec2 point) { return shapeColourAt(shape, point, half, radius); });
+    return turnedFrom(size, degrees, [&](Vec2 point) {
+        return shapeColour(shape, distanceOutsideShape(shape, point, half, radius));
+    });
 }
 
 Bitmap turned(const Bitmap& source, float degrees, glm::bvec2 mirrored) {
